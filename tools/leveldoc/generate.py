@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes src/levels/data/level_NN.xml from the tables in tools/leveldoc/levels/.
+
+    generate.py            write every level document
+    generate.py --check    exit 1 when a committed document differs from its table
+"""
+
+import argparse
+import importlib.util
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+TABLES = HERE / "levels"
+OUTPUT = ROOT / "src" / "levels" / "data"
+
+sys.path.insert(0, str(HERE))
+
+
+def load_table(path: Path):
+    spec = importlib.util.spec_from_file_location(path.stem, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    if not hasattr(module, "LEVEL"):
+        raise SystemExit(f"{path}: defines no LEVEL")
+    return module.LEVEL
+
+
+def documents():
+    for path in sorted(TABLES.glob("level_*.py")):
+        level = load_table(path)
+        expected = f"level_{level.number:02d}"
+        if path.stem != expected:
+            raise SystemExit(f"{path}: holds level {level.number}, so it must be named {expected}.py")
+        yield OUTPUT / level.file_name(), level.xml()
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    args = parser.parse_args()
+    stale = []
+    for target, text in documents():
+        if args.check:
+            if not target.exists() or target.read_text() != text:
+                stale.append(target)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            if not target.exists() or target.read_text() != text:
+                target.write_text(text)
+                print(f"wrote {target.relative_to(ROOT)}")
+    for target in stale:
+        print(f"{target.relative_to(ROOT)} differs from its table; run tools/leveldoc/generate.py",
+              file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
