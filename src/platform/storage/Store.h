@@ -1,0 +1,62 @@
+#pragma once
+// Local key-value storage: a store is opened by name and holds JSON values under keys.
+// Each store is one file, "<name>.json", in the storage folder; flush() writes it whole to a
+// temporary file and renames that over the old one, so a crash never leaves half a file.
+// A file that cannot be understood (not JSON, or not a JSON object) is moved aside as
+// "<name>.json.corrupt-<n>" and reported with one line on standard error; the store then
+// starts empty. It is never overwritten in silence.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::storage {
+
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Store {
+public:
+    Store(std::string name, std::filesystem::path file, nlohmann::json values);
+
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    bool has(std::string_view key) const;
+    // The value under key, or null when there is none.
+    nlohmann::json get(std::string_view key) const;
+    void set(std::string_view key, nlohmann::json value);
+
+    // Writes the store to the device at once. Throws StorageError when it cannot.
+    void flush();
+
+private:
+    std::string name_;
+    std::filesystem::path file_;
+    nlohmann::json values_;
+};
+
+// Store names become file names: only letters, digits, '_' and '-' are accepted.
+bool isSafeName(std::string_view name);
+
+// $XDG_DATA_HOME/boltworks, else ~/.local/share/boltworks. Empty when neither can be found.
+std::filesystem::path defaultDirectory();
+// The folder stores live in; defaultDirectory() until set.
+std::filesystem::path directory();
+void setDirectory(std::filesystem::path folder);
+
+// Opens the store of that name in directory(), reading its file if there is one. While a
+// store is held, opening the same name again gives the same store. Throws StorageError for an
+// unsafe name, no storage folder, or a file that exists but cannot be read or moved aside.
+std::shared_ptr<Store> open(std::string_view name);
+
+// Told after every successful flush (the headless runner records saves).
+void setFlushObserver(std::function<void(const Store&)> observer);
+
+}  // namespace platform::storage

@@ -1,0 +1,45 @@
+#include "platform/device/Device.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::device {
+namespace {
+
+TEST(DeviceTest, LanguageIsTheLocalesLanguageCode) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    for (const Case& c : {Case{"en_US.UTF-8", "en"}, Case{"de_DE", "de"}, Case{"zh_CN.GB2312", "zh"},
+                          Case{"FR", "fr"}, Case{"fil_PH", "fil"}, Case{"pt", "pt"}, Case{"C", "en"},
+                          Case{"C.UTF-8", "en"}, Case{"POSIX", "en"}, Case{"", "en"}, Case{"x", "en"}}) {
+        EXPECT_EQ(languageOfLocale(c.locale), c.language) << c.locale;
+    }
+}
+
+TEST(DeviceTest, LanguageTakesTheFirstLocaleVariableThatIsSet) {
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(language(), "ja");
+    ::setenv("LC_ALL", "it_IT", 1);
+    EXPECT_EQ(language(), "it");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    EXPECT_EQ(language(), "de");
+    ::unsetenv("LANG");
+    EXPECT_EQ(language(), "en");
+}
+
+TEST(DeviceTest, ScreenResolutionKeepsTheLastValidSize) {
+    const Resolution before = screenResolution();
+    setScreenResolution({1280, 720});
+    setScreenResolution({0, 720});
+    setScreenResolution({1280, -1});
+    EXPECT_EQ(screenResolution().width, 1280);
+    EXPECT_EQ(screenResolution().height, 720);
+    setScreenResolution(before);
+}
+
+}  // namespace
+}  // namespace platform::device
