@@ -1,0 +1,32 @@
+#pragma once
+// Shows a BitmapData with its top-left corner at the origin. A disposed or missing bitmap data
+// draws nothing.
+#include <memory>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace platform::display {
+
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
+        : data_(std::move(data)), smoothing_(smoothing) {}
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool v) { smoothing_ = v; }
+
+protected:
+    void drawContent(const DrawContext& ctx, const Matrix& transform) const override;
+    void addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const override;
+    bool hitTestContent(Point local) const override;
+    bool paintsAlphaDirectly() const override { return true; }
+
+private:
+    std::shared_ptr<BitmapData> data_;
+    bool smoothing_;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,16 @@
+#pragma once
+// What a display object's drawing hook receives besides its transform.
+#include <cairo.h>
+
+namespace platform::display {
+
+struct DrawContext {
+    cairo_t* cr = nullptr;
+    // The opacity the object's own content is painted with (its group's alpha when the tree
+    // found that it may be applied directly, else 1).
+    double alpha = 1;
+    // Set when a snapshot asks for smoothed bitmaps.
+    bool smoothing = false;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,23 @@
+#pragma once
+// A display object of vector art.
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace platform::display {
+
+class Shape : public DisplayObject {
+public:
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+protected:
+    void drawContent(const DrawContext& ctx, const Matrix& transform) const override;
+    void addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const override;
+    bool hitTestContent(Point local) const override;
+    bool paintsAlphaDirectly() const override;
+
+private:
+    Graphics graphics_;
+};
+
+}  // namespace platform::display
