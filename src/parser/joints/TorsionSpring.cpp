@@ -1,6 +1,8 @@
 #include "parser/joints/TorsionSpring.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace parser::joints {
 
@@ -9,13 +11,13 @@ namespace {
 // How fast the motor aims to close the angle error: radians per second per radian.
 constexpr double SPEED_PER_RADIAN = 100;
 
-bool inWorld(const b2World& world, const b2Body* body) {
-    return body != nullptr && body->GetWorld() == &world;
-}
-
-float finiteOrZero(double value) {
-    const auto single = static_cast<float>(value);
-    return std::isfinite(single) ? single : 0.0F;
+// Box2D takes floats: NaN and infinity become 0, anything beyond float range its bound.
+float toFloat(double value) {
+    if (!std::isfinite(value)) {
+        return 0.0F;
+    }
+    constexpr double LIMIT = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -LIMIT, LIMIT));
 }
 
 }  // namespace
@@ -23,19 +25,16 @@ float finiteOrZero(double value) {
 TorsionSpring::TorsionSpring(const TorsionSpringDef& def)
     : springConstant(def.springConstant), springDamping(def.springDamping) {}
 
-b2RevoluteJoint* TorsionSpring::create(b2World& world, const TorsionSpringDef& def) {
-    if (world.IsLocked() || !inWorld(world, def.bodyA) || !inWorld(world, def.bodyB) || def.bodyA == def.bodyB) {
-        return nullptr;
+void TorsionSpring::updateSpring(b2Joint& base) const {
+    if (base.GetType() != e_revoluteJoint) {
+        return;
     }
-    return static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
-}
-
-void TorsionSpring::updateSpring(b2RevoluteJoint& joint) const {
+    auto& joint = static_cast<b2RevoluteJoint&>(base);
     const double angle = joint.GetJointAngle();
     const double speed = joint.GetJointSpeed();
     const double torque = std::abs(angle * springConstant) + std::abs(speed * springDamping);
-    joint.SetMaxMotorTorque(finiteOrZero(torque));
-    joint.SetMotorSpeed(finiteOrZero(-angle * SPEED_PER_RADIAN));
+    joint.SetMaxMotorTorque(toFloat(torque));
+    joint.SetMotorSpeed(toFloat(-angle * SPEED_PER_RADIAN));
 }
 
 }  // namespace parser::joints
