@@ -11,6 +11,7 @@ function(bw_embed target name)
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DNAME=${name} "-DFILES=${files}"
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedWrite.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedWrite.cmake
-    COMMENT "Embedding ${name} data files")
+    COMMENT "Embedding ${name} data files"
+    VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
