@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/levels/data/level_NN.xml from the tables in tools/leveldoc/levels/.
+"""Writes src/levels/data/level_NN.xml from the tables in tools/leveldoc/levels/,
+and the instance catalogue src/script/gameplay/data/instances.xml from catalogue.py.
 
     generate.py            write every level document
     generate.py --check    exit 1 when a committed document differs from its table
@@ -14,22 +15,24 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 TABLES = HERE / "levels"
 OUTPUT = ROOT / "src" / "levels" / "data"
+CATALOGUE = ROOT / "src" / "script" / "gameplay" / "data" / "instances.xml"
 
 sys.path.insert(0, str(HERE))
 
 
-def load_table(path: Path):
+def load(path: Path, name: str):
     spec = importlib.util.spec_from_file_location(path.stem, path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    if not hasattr(module, "LEVEL"):
-        raise SystemExit(f"{path}: defines no LEVEL")
-    return module.LEVEL
+    if not hasattr(module, name):
+        raise SystemExit(f"{path}: defines no {name}")
+    return getattr(module, name)
 
 
 def documents():
+    yield CATALOGUE, load(HERE / "catalogue.py", "CATALOGUE").xml()
     for path in sorted(TABLES.glob("level_*.py")):
-        level = load_table(path)
+        level = load(path, "LEVEL")
         expected = f"level_{level.number:02d}"
         if path.stem != expected:
             raise SystemExit(f"{path}: holds level {level.number}, so it must be named {expected}.py")

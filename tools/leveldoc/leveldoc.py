@@ -69,7 +69,7 @@ Chains:
   links = chain_links(first, xs, ys, top="Chain_2")  placements i<first>..., top down,
       xs and ys one value per link (or one value for all); spaced(a, b, n) gives n
       evenly spaced values from a to b rounded to 2 decimals.
-  chain_pins(links, first_joint, top="locked"|"free"|None, top_after_first=False)
+  chain_pins(links, first_joint, top="locked"|"free"|None, top_after_first=False, layer=None)
       the link pins top down: the top link's pin to ground at its centre (unless
       top is None), then each link to the one below at the upper link's centre.
       Joint aliases count up from first_joint. top_after_first=True writes the
@@ -246,10 +246,13 @@ class _PictureBase:
     alias: str | None = None
     z: object = None
     layer: str | None = None
+    comment: str | None = None
 
     def write(self, xml: Xml, ctx: Context, z):
         counter = ctx.next_picture()
         xml.open("sprite")
+        if self.comment:
+            xml.comment(self.comment)
         xml.leaf("basic", ("type", "sprite"), ("name", self.name or f"sprite{counter}"),
                  ("alias", self.alias or f"s{counter}"))
         xml.leaf("location", ("file", LIBRARY_FILE), ("image", self.image))
@@ -553,7 +556,7 @@ def _joint_aliases(first_joint: str):
 
 
 def chain_pins(links: Sequence[Place], first_joint: str, top: str | None = "locked",
-               top_after_first: bool = False) -> list[Pin]:
+               top_after_first: bool = False, layer: str | None = None) -> list[Pin]:
     """Pins of a chain, top down, aliases counted from first_joint (see the module text)."""
     between = [(upper, lower) for upper, lower in zip(links, links[1:])]
     order: list[tuple] = [("link", u, l) for u, l in between]
@@ -564,9 +567,10 @@ def chain_pins(links: Sequence[Place], first_joint: str, top: str | None = "lock
     pins = []
     for what, upper, lower in order:
         if what == "top":
-            pins.append(Pin(next(names), upper.alias, "ground", upper.x, upper.y, locked=(top == "locked")))
+            pins.append(Pin(next(names), upper.alias, "ground", upper.x, upper.y,
+                            locked=(top == "locked"), layer=layer))
         else:
-            pins.append(Pin(next(names), upper.alias, lower.alias, upper.x, upper.y))
+            pins.append(Pin(next(names), upper.alias, lower.alias, upper.x, upper.y, layer=layer))
     return pins
 
 
@@ -656,3 +660,55 @@ class Level:
                     if body not in known:
                         raise ValueError(f"level {self.number}: joint {joint.alias} names {body}, "
                                          "which no earlier element has")
+
+
+# ----------------------------------------------------------------------------
+# the instance catalogue
+
+
+class Template:
+    """Template(name, objects, joints=[], vars={...}, layer="Active_Items")."""
+
+    def __init__(self, name, objects, joints=(), vars=None, layer="Active_Items"):
+        self.name, self.objects, self.joints = name, list(objects), list(joints)
+        self.vars, self.layer = vars, layer
+
+    def write(self, xml: Xml, ctx: Context):
+        ctx.layer_alias = f"l{LAYER_NAMES.index(self.layer) + 1}" if self.layer in LAYER_NAMES else ""
+        xml.open("instance", ("name", self.name), ("layer", self.layer))
+        xml.list("objects", lambda: [item.write(xml, ctx, z) for z, item in enumerate(self.objects)])
+        xml.list("joints", lambda: [joint.write(xml, ctx) for joint in self.joints])
+        xml.list("extensions", lambda: _vars_inline(xml, self.vars))
+        xml.close("instance")
+
+
+def _vars_inline(xml: Xml, variables):
+    for name, value in (variables or {}).items():
+        xml.leaf("var", ("name", name), ("value", value if isinstance(value, str) else num(value)))
+
+
+class Catalogue:
+    """Catalogue(id_settings=[(id, name, colorName, color), ...], templates=[Template, ...])."""
+
+    def __init__(self, id_settings, templates):
+        self.id_settings, self.templates = list(id_settings), list(templates)
+
+    def xml(self) -> str:
+        xml = Xml()
+        xml.lines.append('<?xml version="1.0" encoding="utf-8"?>')
+        xml.open("settings")
+        xml.open("idSettings")
+        for item_id, name, color_name, color in self.id_settings:
+            xml.leaf("item", ("id", item_id), ("name", name), ("colorName", color_name), ("color", color))
+        xml.close("idSettings")
+        xml.open("presets")
+        for preset in ("bodyPresets", "spritePresets", "jointPresets"):
+            xml.leaf(preset)
+        xml.close("presets")
+        ctx = Context()
+        xml.open("instances")
+        for template in self.templates:
+            template.write(xml, ctx)
+        xml.close("instances")
+        xml.close("settings")
+        return xml.text()
