@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+void PrintTo(const LevelFacts& facts, std::ostream* out) { *out << "level " << facts.level; }
+
 std::vector<std::string> chainLinks(int first, int count) {
     std::vector<std::string> links;
     for (int k = 0; k < count; ++k) links.push_back("i" + std::to_string(first + k));

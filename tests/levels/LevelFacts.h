@@ -20,6 +20,7 @@
 //
 // Counts are of what the import builds: template bodies and joints of placements
 // included (a Monster placement is 5 bodies and 4 pins), the world's ground body not.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct LevelFacts {
     int rails = 0;       // "Rail" joints of the document itself
     std::vector<ChainFacts> chains;
 };
+
+// How a row shows in test output.
+void PrintTo(const LevelFacts& facts, std::ostream* out);
 
 // "i<first>" ... "i<first + count - 1>": the aliases of a chain's links.
 std::vector<std::string> chainLinks(int first, int count);
