@@ -97,6 +97,11 @@ public:
     // hit on its parent.
     virtual bool isInteractive() const { return false; }
     void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
+    // Sends ENTER_FRAME to every display object that listens for it (Stage::enterFrame).
+    static void dispatchEnterFrameToAll();
+    // A strong reference to the object in `out`: false when every owner is gone (the object
+    // is being destroyed); true with `out` null when no shared_ptr ever owned it.
+    bool keepAlive(std::shared_ptr<const DisplayObject>& out) const;
 
 protected:
     // The object's own content, drawn with ctx.cr's matrix already set to `transform`.

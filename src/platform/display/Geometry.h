@@ -73,6 +73,10 @@ struct Matrix {
         r.ty = -(tx * r.b + ty * r.d);
         return r;
     }
+    bool isInvertible() const {
+        double det = a * d - b * c;
+        return det != 0 && std::isfinite(det) && std::isfinite(tx) && std::isfinite(ty);
+    }
     Point transformPoint(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Transforms a vector: the translation is left out.
     Point deltaTransformPoint(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }

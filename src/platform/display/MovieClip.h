@@ -4,7 +4,11 @@
 // Each frame lists the children the timeline shows on it; an instance listed in consecutive
 // frames stays the same object across them. Children added by code (addChild) stay above the
 // timeline's children. A frame's script runs when the frame is entered, by advancing or by a
-// goto, before the frame is drawn; a goto to the frame the clip is on enters nothing.
+// goto, before the frame is drawn; a goto to the frame the clip is on enters nothing. A new clip
+// stands on frame 1 without having entered it: a script set for frame 1 runs at the clip's
+// first tick, just before it advances (unless a goto left frame 1 before). A script may stop
+// the clip, go to another frame (whose script then runs after it returns) or remove the clip
+// from its parent, also when that drops the clip's last owner.
 //
 // A new clip is on frame 1 and playing. Every live playing clip, on the stage or not,
 // advances one frame on each frame tick (Stage::enterFrame), after the last frame back to
@@ -73,7 +77,10 @@ private:
     bool playing_ = true;
     bool scriptPending_ = false;
     bool runningScripts_ = false;
+    bool frameEntered_ = false;
     long registrySlot_ = -1;
+
+    friend class ClipRegistry;
 };
 
 }  // namespace platform::display

@@ -2,7 +2,10 @@
 // A box of text drawn with cairo in a DejaVu font. The box (width, height) is set directly;
 // the text starts 2 pixels inside it. Lines break at '\n' when multiline, and at word ends
 // that would pass the box's right edge when wordWrap.
+#include <cairo.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,7 @@ private:
         double width = 0;
     };
     void layout() const;
+    void selectFont(cairo_t* cr) const;
 
     std::string text_;
     TextFormat format_;
@@ -65,6 +69,7 @@ private:
     bool wordWrap_ = false;
     bool multiline_ = false;
 
+    std::shared_ptr<cairo_font_face_t> face_;
     mutable bool laidOut_ = false;
     mutable std::vector<Line> lines_;
     mutable double lineHeight_ = 0;

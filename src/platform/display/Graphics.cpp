@@ -1,0 +1,440 @@
+#include "platform/display/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/PathGeometry.h"
+
+namespace platform::display {
+
+namespace {
+
+// Control-point distance of a cubic quarter circle of radius 1.
+constexpr double KAPPA = 0.5522847498307936;
+constexpr double GRADIENT_HALF = 819.2;
+
+struct Rgba {
+    double r, g, b, a;
+};
+
+Rgba rgba(std::uint32_t rgb, double alpha) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+            std::clamp(alpha, 0.0, 1.0)};
+}
+
+bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+void setPatternMatrix(cairo_pattern_t* pattern, const Matrix& placement) {
+    Matrix inv = placement.inverted();
+    cairo_matrix_t cm{inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty};
+    cairo_pattern_set_matrix(pattern, &cm);
+}
+
+struct Fill {
+    enum class Kind { None, Solid, Bitmap, Gradient } kind = Kind::None;
+    Rgba color{};
+    std::shared_ptr<BitmapData> bitmap;
+    bool smooth = false;
+    // Bitmap and gradient fills: made once, when the fill is recorded.
+    cairo_pattern_t* pattern = nullptr;
+
+    Fill() = default;
+    Fill(const Fill&) = delete;
+    Fill& operator=(const Fill&) = delete;
+    Fill& operator=(Fill&& o) noexcept {
+        if (this == &o) return *this;
+        if (pattern) cairo_pattern_destroy(pattern);
+        kind = o.kind;
+        color = o.color;
+        bitmap = std::move(o.bitmap);
+        smooth = o.smooth;
+        pattern = o.pattern;
+        o.pattern = nullptr;
+        return *this;
+    }
+    Fill(Fill&& o) noexcept
+        : kind(o.kind), color(o.color), bitmap(std::move(o.bitmap)), smooth(o.smooth), pattern(o.pattern) {
+        o.pattern = nullptr;
+    }
+    ~Fill() {
+        if (pattern) cairo_pattern_destroy(pattern);
+    }
+};
+
+struct LineStyle {
+    double thickness = 0;
+    Rgba color{};
+    LineScaleMode scaleMode = LineScaleMode::NORMAL;
+};
+
+struct Stroke {
+    LineStyle style;
+    Path path;
+};
+
+// A fill with the lines drawn while it was open, or a drawing made directly with cairo.
+struct Item {
+    Fill fill;
+    Path fillPath;
+    std::vector<Stroke> strokes;
+    bool custom = false;
+    Rect customBounds;
+    std::function<void(cairo_t*)> draw;
+};
+
+void strokePath(cairo_t* cr, const Stroke& s, double alpha) {
+    cairo_new_path(cr);
+    appendToCairo(cr, s.path);
+    cairo_set_source_rgba(cr, s.style.color.r, s.style.color.g, s.style.color.b, s.style.color.a * alpha);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    bool deviceWidth = s.style.thickness <= 0 || s.style.scaleMode == LineScaleMode::NONE;
+    if (deviceWidth) {
+        // Hairlines and unscaled lines are measured in device pixels.
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, s.style.thickness <= 0 ? 1 : s.style.thickness);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } else {
+        cairo_set_line_width(cr, s.style.thickness);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+struct Graphics::Impl {
+    std::vector<Item> items;
+    // Index of the item that takes new segments, or -1.
+    long current = -1;
+    bool fillOpen = false;
+    bool lineOn = false;
+    LineStyle line;
+    // The stroke of `current` that takes new line segments, or -1.
+    long stroke = -1;
+    Point pen{};
+
+    Item& currentItem() {
+        if (current < 0 || items[current].custom) {
+            items.emplace_back();
+            current = static_cast<long>(items.size()) - 1;
+            stroke = -1;
+        }
+        return items[current];
+    }
+
+    void startFill(Fill fill) {
+        endFill();
+        items.emplace_back();
+        items.back().fill = std::move(fill);
+        current = static_cast<long>(items.size()) - 1;
+        stroke = -1;
+        fillOpen = true;
+    }
+
+    void endFill() {
+        if (!fillOpen) return;
+        fillOpen = false;
+        // Lines drawn from now on belong to a new item above the closed fill.
+        current = -1;
+        stroke = -1;
+    }
+
+    // A segment from the pen: opens the fill's and the line's subpaths at the pen if needed.
+    template <class Add>
+    void segment(Add add) {
+        if (fillOpen) {
+            Path& p = items[current].fillPath;
+            if (!p.open) p.moveTo(pen);
+            add(p);
+        }
+        if (lineOn) {
+            Item& item = currentItem();
+            if (stroke < 0) {
+                item.strokes.push_back({line, {}});
+                stroke = static_cast<long>(item.strokes.size()) - 1;
+            }
+            Path& p = item.strokes[stroke].path;
+            if (!p.open) p.moveTo(pen);
+            add(p);
+        }
+    }
+
+    void moveTo(Point p) {
+        pen = p;
+        if (fillOpen) items[current].fillPath.open = false;
+        if (lineOn && current >= 0 && stroke >= 0) items[current].strokes[stroke].path.open = false;
+    }
+
+    void closeSubpath(Point start) {
+        if (fillOpen) {
+            Path& p = items[current].fillPath;
+            if (p.open) p.close();
+        }
+        if (lineOn && current >= 0 && stroke >= 0) {
+            Path& p = items[current].strokes[stroke].path;
+            if (p.open) p.close();
+        }
+        pen = start;
+    }
+};
+
+Graphics::Graphics() : impl_(std::make_unique<Impl>()) {}
+Graphics::~Graphics() = default;
+
+void Graphics::clear() {
+    Impl& g = *impl_;
+    g.items.clear();
+    g.current = -1;
+    g.fillOpen = false;
+    g.lineOn = false;
+    g.stroke = -1;
+    g.pen = {};
+}
+
+bool Graphics::empty() const { return impl_->items.empty(); }
+
+void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool, LineScaleMode scaleMode) {
+    if (!std::isfinite(thickness)) {
+        lineStyle();
+        return;
+    }
+    impl_->lineOn = true;
+    impl_->line = {std::clamp(thickness, 0.0, 255.0), rgba(rgb, alpha), scaleMode};
+    impl_->stroke = -1;
+}
+
+void Graphics::lineStyle() {
+    impl_->lineOn = false;
+    impl_->stroke = -1;
+}
+
+void Graphics::beginFill(std::uint32_t rgb, double alpha) {
+    Fill f;
+    f.kind = Fill::Kind::Solid;
+    f.color = rgba(rgb, alpha);
+    impl_->startFill(std::move(f));
+}
+
+void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
+    Fill f;
+    if (bitmap && !bitmap->disposed() && m.isInvertible()) {
+        f.kind = Fill::Kind::Bitmap;
+        f.bitmap = std::move(bitmap);
+        f.smooth = smooth;
+        f.pattern = cairo_pattern_create_for_surface(f.bitmap->surface());
+        cairo_pattern_set_extend(f.pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+        setPatternMatrix(f.pattern, m);
+    }
+    impl_->startFill(std::move(f));
+}
+
+void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
+                                 const std::vector<double>& alphas, const std::vector<double>& ratios,
+                                 const Matrix& m) {
+    Fill f;
+    std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
+    if (n > 0 && m.isInvertible()) {
+        f.kind = Fill::Kind::Gradient;
+        f.pattern = type == GradientType::LINEAR
+                        ? cairo_pattern_create_linear(-GRADIENT_HALF, 0, GRADIENT_HALF, 0)
+                        : cairo_pattern_create_radial(0, 0, 0, 0, 0, GRADIENT_HALF);
+        for (std::size_t i = 0; i < n; ++i) {
+            Rgba c = rgba(colors[i], alphas[i]);
+            double offset = std::isfinite(ratios[i]) ? std::clamp(ratios[i], 0.0, 255.0) / 255 : 0;
+            cairo_pattern_add_color_stop_rgba(f.pattern, offset, c.r, c.g, c.b, c.a);
+        }
+        cairo_pattern_set_extend(f.pattern, CAIRO_EXTEND_PAD);
+        setPatternMatrix(f.pattern, m);
+    }
+    impl_->startFill(std::move(f));
+}
+
+void Graphics::endFill() { impl_->endFill(); }
+
+void Graphics::moveTo(double x, double y) {
+    if (finite(x, y)) impl_->moveTo({x, y});
+}
+
+void Graphics::lineTo(double x, double y) {
+    if (!finite(x, y)) return;
+    Point p{x, y};
+    impl_->segment([&](Path& path) { path.lineTo(p); });
+    impl_->pen = p;
+}
+
+void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+    if (!finite(cx, cy) || !finite(ax, ay)) return;
+    impl_->segment([&](Path& path) { path.quadTo({cx, cy}, {ax, ay}); });
+    impl_->pen = {ax, ay};
+}
+
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+    if (!finite(c1x, c1y) || !finite(c2x, c2y) || !finite(ax, ay)) return;
+    impl_->segment([&](Path& path) { path.cubicTo({c1x, c1y}, {c2x, c2y}, {ax, ay}); });
+    impl_->pen = {ax, ay};
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+    if (!finite(x, y) || !finite(w, h)) return;
+    moveTo(x, y);
+    lineTo(x + w, y);
+    lineTo(x + w, y + h);
+    lineTo(x, y + h);
+    lineTo(x, y);
+    impl_->closeSubpath({x, y});
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight) {
+    if (ellipseHeight < 0) ellipseHeight = ellipseWidth;
+    if (!finite(x, y) || !finite(w, h) || !finite(ellipseWidth, ellipseHeight)) return;
+    double rx = std::min(std::abs(ellipseWidth) / 2, std::abs(w) / 2);
+    double ry = std::min(std::abs(ellipseHeight) / 2, std::abs(h) / 2);
+    if (rx <= 0 || ry <= 0) {
+        drawRect(x, y, w, h);
+        return;
+    }
+    double sx = w < 0 ? -1 : 1, sy = h < 0 ? -1 : 1;
+    rx *= sx;
+    ry *= sy;
+    double kx = rx * KAPPA, ky = ry * KAPPA;
+    double r = x + w, b = y + h;
+    moveTo(x + rx, y);
+    lineTo(r - rx, y);
+    cubicCurveTo(r - rx + kx, y, r, y + ry - ky, r, y + ry);
+    lineTo(r, b - ry);
+    cubicCurveTo(r, b - ry + ky, r - rx + kx, b, r - rx, b);
+    lineTo(x + rx, b);
+    cubicCurveTo(x + rx - kx, b, x, b - ry + ky, x, b - ry);
+    lineTo(x, y + ry);
+    cubicCurveTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
+    impl_->closeSubpath({x + rx, y});
+}
+
+void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    if (!finite(x, y) || !finite(w, h)) return;
+    double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    double kx = rx * KAPPA, ky = ry * KAPPA;
+    moveTo(cx + rx, cy);
+    cubicCurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+    cubicCurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+    cubicCurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+    cubicCurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    impl_->closeSubpath({cx + rx, cy});
+}
+
+void Graphics::drawCustom(Rect bounds, std::function<void(cairo_t*)> draw) {
+    if (!draw) return;
+    impl_->endFill();
+    Item item;
+    item.custom = true;
+    item.customBounds = bounds;
+    item.draw = std::move(draw);
+    impl_->items.push_back(std::move(item));
+    impl_->current = -1;
+    impl_->stroke = -1;
+}
+
+void Graphics::draw(const DrawContext& ctx, const Matrix&) const {
+    cairo_t* cr = ctx.cr;
+    for (Item& item : impl_->items) {
+        if (item.custom) {
+            cairo_save(cr);
+            cairo_new_path(cr);
+            item.draw(cr);
+            cairo_restore(cr);
+            continue;
+        }
+        Fill& f = item.fill;
+        if (f.kind == Fill::Kind::Bitmap && f.bitmap->disposed()) {
+            // The pattern still holds the freed bitmap's pixels: let them go.
+            cairo_pattern_destroy(f.pattern);
+            f.pattern = nullptr;
+            f.bitmap.reset();
+            f.kind = Fill::Kind::None;
+        }
+        if (f.kind != Fill::Kind::None && !item.fillPath.empty()) {
+            cairo_new_path(cr);
+            appendToCairo(cr, item.fillPath);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            if (f.kind == Fill::Kind::Solid) {
+                cairo_set_source_rgba(cr, f.color.r, f.color.g, f.color.b, f.color.a * ctx.alpha);
+                cairo_fill(cr);
+            } else {
+                if (f.kind == Fill::Kind::Bitmap) {
+                    cairo_pattern_set_filter(f.pattern, f.smooth || ctx.smoothing ? CAIRO_FILTER_BILINEAR
+                                                                                  : CAIRO_FILTER_NEAREST);
+                }
+                cairo_set_source(cr, f.pattern);
+                if (ctx.alpha >= 1) {
+                    cairo_fill(cr);
+                } else {
+                    cairo_save(cr);
+                    cairo_clip(cr);
+                    cairo_paint_with_alpha(cr, ctx.alpha);
+                    cairo_restore(cr);
+                }
+            }
+        }
+        for (const Stroke& s : item.strokes) {
+            if (!s.path.empty()) strokePath(cr, s, ctx.alpha);
+        }
+    }
+    cairo_new_path(cr);
+}
+
+void Graphics::addBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const {
+    for (const Item& item : impl_->items) {
+        if (item.custom) {
+            out.add(item.customBounds, toTarget);
+            continue;
+        }
+        addPathBounds(item.fillPath, toTarget, out);
+        for (const Stroke& s : item.strokes) {
+            BoundsBuilder b;
+            addPathBounds(s.path, toTarget, b);
+            if (withLines && s.style.thickness > 0) {
+                double half = s.style.thickness / 2;
+                if (s.style.scaleMode == LineScaleMode::NONE) {
+                    b.grow(half, half);
+                } else {
+                    b.grow(half * std::hypot(toTarget.a, toTarget.c), half * std::hypot(toTarget.b, toTarget.d));
+                }
+            }
+            if (!b.empty()) out.add(b.rect());
+        }
+    }
+}
+
+bool Graphics::hitTest(Point local) const {
+    for (const Item& item : impl_->items) {
+        if (item.custom) {
+            const Rect& r = item.customBounds;
+            if (local.x >= r.left() && local.x <= r.right() && local.y >= r.top() && local.y <= r.bottom()) return true;
+            continue;
+        }
+        if (item.fill.kind != Fill::Kind::None && insideEvenOdd(item.fillPath, local)) return true;
+        for (const Stroke& s : item.strokes) {
+            if (nearSegments(s.path, local, std::max(s.style.thickness / 2, 0.5))) return true;
+        }
+    }
+    return false;
+}
+
+bool Graphics::paintsOneLayer() const {
+    int layers = 0;
+    for (const Item& item : impl_->items) {
+        if (item.custom) return false;
+        if (item.fill.kind != Fill::Kind::None && !item.fillPath.empty()) layers++;
+        for (const Stroke& s : item.strokes) {
+            if (!s.path.empty()) layers++;
+        }
+    }
+    return layers <= 1;
+}
+
+}  // namespace platform::display

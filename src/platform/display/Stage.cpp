@@ -1,0 +1,178 @@
+#include "platform/display/Stage.h"
+
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+
+namespace platform::display {
+
+namespace {
+
+struct FrameHooks {
+    struct Hook {
+        ListenerId id;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    std::vector<std::unique_ptr<Hook>> hooks;
+    ListenerId nextId = 1;
+    int running = 0;
+
+    void purge() {
+        if (running > 0) return;
+        std::erase_if(hooks, [](const auto& h) { return h->removed; });
+    }
+};
+
+FrameHooks& frameHooks() {
+    static FrameHooks instance;
+    return instance;
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height, double frameRate) : width_(width), height_(height), frameRate_(frameRate) {}
+
+Stage::~Stage() = default;
+
+ListenerId Stage::addFrameHook(std::function<void()> hook) {
+    FrameHooks& all = frameHooks();
+    ListenerId id = all.nextId++;
+    all.hooks.push_back(std::make_unique<FrameHooks::Hook>(FrameHooks::Hook{id, std::move(hook)}));
+    return id;
+}
+
+bool Stage::removeFrameHook(ListenerId id) {
+    FrameHooks& all = frameHooks();
+    for (auto& h : all.hooks) {
+        if (h->id == id && !h->removed) {
+            h->removed = true;
+            all.purge();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Stage::enterFrame() {
+    MovieClip::advanceAll();
+
+    FrameHooks& all = frameHooks();
+    all.running++;
+    const std::size_t count = all.hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FrameHooks::Hook& hook = *all.hooks[i];
+        if (!hook.removed) hook.fn();
+    }
+    all.running--;
+    all.purge();
+
+    DisplayObject::dispatchEnterFrameToAll();
+}
+
+DisplayObject* Stage::targetAt(double x, double y) {
+    Matrix m = matrix();
+    if (!m.isInvertible()) return this;
+    DisplayObject* target = findMouseTarget(m.inverted().transformPoint({x, y}));
+    return target ? target : this;
+}
+
+void Stage::dispatchMouse(DisplayObject* target, const char* type, double x, double y) {
+    MouseEvent e(type, x, y, true);
+    Point local = target->globalToLocal({x, y});
+    e.localX = local.x;
+    e.localY = local.y;
+    target->dispatchEvent(e);
+}
+
+void Stage::updateOver(DisplayObject* target, double x, double y) {
+    std::shared_ptr<DisplayObject> old = overTarget_.lock();
+    DisplayObject* previous = overStage_ ? this : old.get();
+    if (previous == target) return;
+    overStage_ = target == this;
+    overTarget_ = overStage_ ? std::weak_ptr<DisplayObject>() : target->weak_from_this();
+    if (previous && previous->stage() == this) dispatchMouse(previous, EventType::MOUSE_OUT, x, y);
+    if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_OVER, x, y);
+}
+
+void Stage::pointerDown(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = targetAt(x, y);
+    std::shared_ptr<const DisplayObject> hold;
+    target->keepAlive(hold);
+    updateOver(target, x, y);
+    downOnStage_ = target == this;
+    downTarget_ = downOnStage_ ? std::weak_ptr<DisplayObject>() : target->weak_from_this();
+    if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_DOWN, x, y);
+}
+
+void Stage::pointerMove(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = targetAt(x, y);
+    std::shared_ptr<const DisplayObject> hold;
+    target->keepAlive(hold);
+    updateOver(target, x, y);
+    if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_MOVE, x, y);
+}
+
+void Stage::pointerUp(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = targetAt(x, y);
+    std::shared_ptr<const DisplayObject> hold;
+    target->keepAlive(hold);
+    updateOver(target, x, y);
+    std::shared_ptr<DisplayObject> down = downTarget_.lock();
+    bool sameAsDown = downOnStage_ ? target == this : (down && down.get() == target);
+    downTarget_.reset();
+    downOnStage_ = false;
+    if (target->stage() != this) return;
+    dispatchMouse(target, EventType::MOUSE_UP, x, y);
+    if (sameAsDown && target->stage() == this) dispatchMouse(target, EventType::CLICK, x, y);
+}
+
+void Stage::keyDown(int keyCode) {
+    KeyboardEvent e(EventType::KEY_DOWN, keyCode);
+    dispatchEvent(e);
+}
+
+void Stage::keyUp(int keyCode) {
+    KeyboardEvent e(EventType::KEY_UP, keyCode);
+    dispatchEvent(e);
+}
+
+void Stage::activate() {
+    Event e(EventType::ACTIVATE);
+    dispatchEvent(e);
+}
+
+void Stage::deactivate() {
+    Event e(EventType::DEACTIVATE);
+    dispatchEvent(e);
+}
+
+void Stage::render(cairo_t* cr) const {
+    cairo_save(cr);
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    std::uint32_t c = background_;
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_rectangle(cr, 0, 0, width_, height_);
+    cairo_fill(cr);
+    DrawContext ctx;
+    ctx.cr = cr;
+    DisplayObject::render(ctx, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
+    cairo_restore(cr);
+}
+
+void Stage::renderTo(BitmapData& target) const {
+    if (target.disposed()) return;
+    cairo_t* cr = cairo_create(target.surface());
+    render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target.surface());
+}
+
+}  // namespace platform::display
