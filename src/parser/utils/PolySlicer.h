@@ -27,7 +27,7 @@ public:
     // in both parts). A convex polygon comes back whole. A polygon wound counter-clockwise
     // is reversed first, and its vertices are numbered by their new index. Vertex numbers
     // are otherwise kept as given; the split itself goes by position in the list.
-    // A polygon that cannot be triangulated (it crosses itself) gives no parts.
+    // A polygon that cannot be split (it crosses itself) gives no parts.
     static std::vector<Polygon> getPolyParts(const Polygon& points);
 
     // True when the polygon is wound clockwise on the screen, judged at its lowest corner

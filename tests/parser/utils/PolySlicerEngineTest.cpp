@@ -1,0 +1,116 @@
+// Outlines for Box2D: which ones b2PolygonShape::Set takes as they stand, and how the rest
+// are made to fit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "parser/utils/PolySlicer.h"
+
+namespace {
+
+using parser::utils::PolySlicer;
+using Outline = PolySlicer::Outline;
+
+// Clockwise on the screen (y down).
+const Outline SQUARE{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+Outline regular(int corners, double radius) {
+    Outline outline;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = 2 * std::numbers::pi * i / corners;
+        outline.emplace_back(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)));
+    }
+    return outline;
+}
+
+struct FitCase {
+    const char* name;
+    Outline outline;
+    bool fits;
+};
+
+class PolySlicerFits : public testing::TestWithParam<FitCase> {};
+
+TEST_P(PolySlicerFits, TellsWhatBox2DTakesAsItStands) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(PolySlicer::fitsEngine(c.outline), c.fits);
+    b2PolygonShape shape;
+    shape.SetAsBox(3, 3);
+    EXPECT_EQ(PolySlicer::setShape(shape, c.outline), c.fits);
+    if (c.fits) {
+        ASSERT_EQ(shape.m_count, static_cast<int32>(c.outline.size()));
+        for (std::size_t i = 0; i < c.outline.size(); ++i) {
+            EXPECT_EQ(shape.m_vertices[i].x, c.outline[i].x) << i;
+            EXPECT_EQ(shape.m_vertices[i].y, c.outline[i].y) << i;
+            // Each normal still belongs to the edge that starts at its vertex.
+            const b2Vec2 edge = c.outline[(i + 1) % c.outline.size()] - c.outline[i];
+            EXPECT_NEAR(b2Dot(shape.m_normals[i], edge), 0, 1e-5) << i;
+        }
+    } else {
+        EXPECT_EQ(shape.m_count, 4);  // untouched
+        EXPECT_EQ(shape.m_vertices[0].x, -3);
+    }
+}
+
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, PolySlicerFits,
+    testing::Values(FitCase{"square", SQUARE, true},
+                    FitCase{"square from another corner", {{1, 1}, {0, 1}, {0, 0}, {1, 0}}, true},
+                    FitCase{"octagon", regular(8, 1), true},
+                    FitCase{"nine corners", regular(9, 1), false},
+                    FitCase{"two points", {{0, 0}, {1, 0}}, false},
+                    FitCase{"counter-clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, false},
+                    FitCase{"reflex corner", {{0, 0}, {2, 0}, {1, 0.5F}, {2, 2}, {0, 2}}, false},
+                    FitCase{"corner on an edge", {{0, 0}, {0.5F, 0}, {1, 0}, {1, 1}, {0, 1}}, false},
+                    FitCase{"points Box2D welds", {{0, 0}, {1, 0}, {1.001F, 0.001F}, {1, 1}, {0, 1}}, false},
+                    FitCase{"all on one line", {{0, 0}, {1, 0}, {2, 0}}, false},
+                    FitCase{"no room inside", {{0, 0}, {0.004F, 0}, {0.004F, 0.004F}}, false},
+                    FitCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, false},
+                    FitCase{"far out", {{0, 0}, {1e6F, 0}, {1e6F, 1e6F}}, false}),
+    [](const testing::TestParamInfo<FitCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (c == ' ' || c == '-') c = '_';
+        }
+        return name;
+    });
+
+TEST(PolySlicerFitEngine, FansALargeOutlineFromItsFirstPoint) {
+    const Outline twenty = regular(20, 2);
+    const std::vector<Outline> pieces = PolySlicer::fitEngine(twenty);
+    // Corners 0-7, then 0 and 7-13, then 0 and 13-19.
+    ASSERT_EQ(pieces.size(), 3U);
+    const std::vector<std::vector<int>> expected{{0, 1, 2, 3, 4, 5, 6, 7}, {0, 7, 8, 9, 10, 11, 12, 13},
+                                                 {0, 13, 14, 15, 16, 17, 18, 19}};
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        ASSERT_EQ(pieces[p].size(), expected[p].size());
+        for (std::size_t k = 0; k < expected[p].size(); ++k) {
+            EXPECT_EQ(pieces[p][k].x, twenty[static_cast<std::size_t>(expected[p][k])].x);
+            EXPECT_EQ(pieces[p][k].y, twenty[static_cast<std::size_t>(expected[p][k])].y);
+        }
+        EXPECT_TRUE(PolySlicer::fitsEngine(pieces[p]));
+    }
+}
+
+TEST(PolySlicerFitEngine, DropsWeldedAndStraightCornersAndKeepsTheOrder) {
+    const Outline messy{{1, 1}, {0.5F, 1}, {0, 1}, {0, 0.001F}, {0, 0}, {1, 0}};
+    const std::vector<Outline> pieces = PolySlicer::fitEngine(messy);
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0], (Outline{{1, 1}, {0, 1}, {0, 0.001F}, {1, 0}}));
+    EXPECT_TRUE(PolySlicer::fitsEngine(pieces[0]));
+}
+
+TEST(PolySlicerFitEngine, GivesNothingForWhatHasNoArea) {
+    EXPECT_TRUE(PolySlicer::fitEngine({{0, 0}, {1, 0}, {2, 0}, {3, 0}}).empty());
+    EXPECT_TRUE(PolySlicer::fitEngine({{0, 0}, {0.001F, 0}, {0, 0.001F}}).empty());
+    EXPECT_TRUE(PolySlicer::fitEngine({{0, 0}, {NaN, 1}, {1, 1}}).empty());
+    EXPECT_TRUE(PolySlicer::fitEngine({}).empty());
+}
+
+}  // namespace
