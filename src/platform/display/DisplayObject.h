@@ -96,7 +96,6 @@ public:
     // Containers and text fields receive pointer events; a hit on any other object counts as a
     // hit on its parent.
     virtual bool isInteractive() const { return false; }
-    void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
     // Sends ENTER_FRAME to every display object that listens for it (Stage::enterFrame).
     static void dispatchEnterFrameToAll();
     // A strong reference to the object in `out`: false when every owner is gone (the object
@@ -129,10 +128,13 @@ private:
     std::string name_;
     ColorTransform colorTransform_;
     DisplayObjectContainer* parent_ = nullptr;
+    // Set while REMOVED / REMOVED_FROM_STAGE run for this object's removal.
+    bool beingRemoved_ = false;
     // Index into the process-wide list of enter-frame listeners, or -1.
     long enterFrameSlot_ = -1;
 
     friend class EnterFrameRegistry;
+    friend class DisplayObjectContainer;
 };
 
 }  // namespace platform::display

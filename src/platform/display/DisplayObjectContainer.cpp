@@ -30,7 +30,7 @@ void dispatchToSubtree(DisplayObject& root, const char* type) {
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (const auto& child : children_) child->setParentInternal(nullptr);
+    for (const auto& child : children_) child->parent_ = nullptr;
 }
 
 void DisplayObjectContainer::checkIndex(int index, int limit) const {
@@ -66,7 +66,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, in
 
 void DisplayObjectContainer::insertChild(const Child& child, int index) {
     children_.insert(children_.begin() + index, child);
-    child->setParentInternal(this);
+    child->parent_ = this;
     Event added(EventType::ADDED);
     child->dispatchEvent(added);
     if (child->parent() == this && stage()) dispatchToSubtree(*child, EventType::ADDED_TO_STAGE);
@@ -85,13 +85,18 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChild(DisplayObject*
 DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     checkIndex(index, numChildren() - 1);
     Child child = children_[index];
-    Event removed(EventType::REMOVED);
-    child->dispatchEvent(removed);
-    if (child->parent() == this && stage()) dispatchToSubtree(*child, EventType::REMOVED_FROM_STAGE);
+    if (!child->beingRemoved_) {
+        // A listener that removes the child again detaches it without a second round of events.
+        child->beingRemoved_ = true;
+        Event removed(EventType::REMOVED);
+        child->dispatchEvent(removed);
+        if (child->parent() == this && stage()) dispatchToSubtree(*child, EventType::REMOVED_FROM_STAGE);
+        child->beingRemoved_ = false;
+    }
     // Listeners may have moved or removed the child meanwhile.
     if (child->parent() == this) {
         children_.erase(children_.begin() + getChildIndex(child.get()));
-        child->setParentInternal(nullptr);
+        child->parent_ = nullptr;
     }
     return child;
 }
