@@ -16,21 +16,15 @@
 #include <numbers>
 #include <vector>
 
+#include "parser/objects/BodyLink.h"
+#include "parser/objects/JointLink.h"
 #include "parser/utils/ContactEvents.h"
 #include "parser/utils/WorldChange.h"
 #include "platform/display/Sprite.h"
 
-namespace parser::objects {
-struct BodyLink;
-struct JointLink;
-}  // namespace parser::objects
-
 namespace parser::utils {
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
+using Point = platform::display::Point;
 
 // The option record the level's root fills from the document.
 struct PhysicWorldOptions {
@@ -102,6 +96,9 @@ public:
     void setEnabled(b2Body* body, bool enabled);
     void setType(b2Body* body, b2BodyType type);
 
+    // The body's link; a body made behind the wrapper's back gets one here.
+    objects::BodyLink& linkOf(b2Body* body);
+
     // Whether the body / joint is still in this world (the very one, not a later one at the
     // same address).
     bool contains(const b2Body* body) const;
@@ -148,7 +145,7 @@ private:
     bool alive(const JointRef& ref) const;
     bool claimed(const BodyRef& ref) const;
     bool claimed(const JointRef& ref) const;
-    void run(Pending& entry);
+    bool run(Pending& entry);
     void drain();
     void destroyBodyNow(b2Body* body);
     void destroyJointNow(b2Joint* joint);
@@ -165,7 +162,9 @@ private:
     std::deque<Pending> pending_;
     int busy_ = 0;
     bool draining_ = false;
-    bool dragSubscribed_ = false;
+    bool addedToStage_ = false;
+    platform::display::DisplayObjectContainer* simulator_ = nullptr;
+    std::vector<platform::display::ListenerId> dragListeners_;
 };
 
 }  // namespace parser::utils

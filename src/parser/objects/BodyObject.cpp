@@ -1,0 +1,7 @@
+#include "parser/objects/BodyObject.h"
+
+namespace parser::objects {
+
+BodyObject::BodyObject() { type = std::string(BODY); }
+
+}  // namespace parser::objects

@@ -1,0 +1,7 @@
+#include "parser/objects/SpriteObject.h"
+
+namespace parser::objects {
+
+SpriteObject::SpriteObject() { type = std::string(SPRITE); }
+
+}  // namespace parser::objects

@@ -1,0 +1,27 @@
+#include "parser/utils/WorldTrace.h"
+
+#include <iostream>
+#include <utility>
+
+namespace parser::utils {
+
+namespace {
+std::function<void(std::string_view)>& sink() {
+    static std::function<void(std::string_view)> s;
+    return s;
+}
+}  // namespace
+
+void worldTrace(std::string_view line) {
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    std::cerr << line << '\n';
+}
+
+std::function<void(std::string_view)> setWorldTraceSink(std::function<void(std::string_view)> s) {
+    return std::exchange(sink(), std::move(s));
+}
+
+}  // namespace parser::utils
