@@ -31,7 +31,7 @@ std::string BodyXml::str() const {
     out << R"(<physic density=")" << density << R"(" friction=")" << friction << R"(" restitution=")" << restitution
         << R"(" linearDamping="0.01" angularDamping="0.01"/>)"
         << "<mask " << mask << "/>"
-        << R"(<boolean static=")" << (isStatic ? "true" : "false") << R"(" bullet="false" sleep="false" )" << flags
+        << R"(<boolean static=")" << (isStatic ? "true" : "false") << R"(" )" << flags
         << "/>" << children << "</" << element << ">";
     return out.str();
 }
