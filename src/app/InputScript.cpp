@@ -1,0 +1,117 @@
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+struct Verb {
+    const char* name;
+    Kind kind;
+    int arguments;  // 2: X Y; 1: key code; 0: none
+};
+
+constexpr Verb kVerbs[] = {
+    {"press", Kind::Press, 2},   {"move", Kind::Move, 2},         {"release", Kind::Release, 2},
+    {"click", Kind::Click, 2},   {"key", Kind::Key, 1},           {"deactivate", Kind::Deactivate, 0},
+    {"activate", Kind::Activate, 0},
+};
+
+template <class Number>
+std::optional<Number> number(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// The event of one line's words, or the reason it is malformed.
+std::variant<std::pair<int, InputEvent>, std::string> parseLine(const std::vector<std::string>& w) {
+    auto frame = number<int>(w[0]);
+    if (!frame || *frame < 1) return "the frame must be a whole number from 1, not \"" + w[0] + "\"";
+    if (w.size() < 2) return std::string("an event is missing after the frame");
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+        if (w[1] == v.name) verb = &v;
+    }
+    if (verb == nullptr) return "unknown event \"" + w[1] + "\"";
+    if (static_cast<int>(w.size()) != 2 + verb->arguments) {
+        static const char* expected[] = {"no arguments", "a key code", "X and Y"};
+        return "\"" + w[1] + "\" takes " + expected[verb->arguments];
+    }
+    InputEvent event;
+    event.kind = verb->kind;
+    if (verb->arguments == 2) {
+        auto x = number<double>(w[2]);
+        auto y = number<double>(w[3]);
+        if (!x || !y) return "X and Y must be numbers, not \"" + w[2] + "\" \"" + w[3] + "\"";
+        event.x = *x;
+        event.y = *y;
+    } else if (verb->arguments == 1) {
+        auto code = number<int>(w[2]);
+        if (!code || *code < 0) return "the key code must be a whole number from 0, not \"" + w[2] + "\"";
+        event.keyCode = *code;
+    }
+    return std::pair{*frame, event};
+}
+
+}  // namespace
+
+std::variant<InputScript, ScriptError> InputScript::parse(std::istream& in) {
+    InputScript script;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const auto w = words(line);
+        if (w.empty()) continue;
+        auto parsed = parseLine(w);
+        if (auto* reason = std::get_if<std::string>(&parsed)) return ScriptError{lineNumber, *reason};
+        auto& [frame, event] = std::get<std::pair<int, InputEvent>>(parsed);
+        script.byFrame_[frame].push_back(event);
+    }
+    return script;
+}
+
+const std::vector<InputEvent>& InputScript::eventsOf(int frame) const {
+    static const std::vector<InputEvent> none;
+    auto it = byFrame_.find(frame);
+    return it == byFrame_.end() ? none : it->second;
+}
+
+void InputScript::deliver(int frame, platform::display::Stage& stage) const {
+    for (const InputEvent& e : eventsOf(frame)) {
+        switch (e.kind) {
+            case Kind::Press: stage.pointerDown(e.x, e.y); break;
+            case Kind::Move: stage.pointerMove(e.x, e.y); break;
+            case Kind::Release: stage.pointerUp(e.x, e.y); break;
+            case Kind::Click:
+                stage.pointerDown(e.x, e.y);
+                stage.pointerUp(e.x, e.y);
+                break;
+            case Kind::Key:
+                stage.keyDown(e.keyCode);
+                stage.keyUp(e.keyCode);
+                break;
+            case Kind::Deactivate: stage.deactivate(); break;
+            case Kind::Activate: stage.activate(); break;
+        }
+    }
+}
+
+}  // namespace app

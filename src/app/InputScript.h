@@ -1,0 +1,43 @@
+#pragma once
+// Scripted input for headless runs: one event a line, "FRAME press X Y", "FRAME move X Y",
+// "FRAME release X Y", "FRAME click X Y", "FRAME key CODE", "FRAME deactivate",
+// "FRAME activate", with X and Y in stage pixels; '#' starts a comment, blank lines are
+// skipped. Events are delivered at the start of their frame, in the order of the file.
+#include <istream>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/display/Stage.h"
+
+namespace app {
+
+struct InputEvent {
+    enum class Kind { Press, Move, Release, Click, Key, Deactivate, Activate };
+    Kind kind = Kind::Press;
+    double x = 0;
+    double y = 0;
+    int keyCode = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+class InputScript {
+public:
+    // Reads a script; the first malformed line is the error.
+    static std::variant<InputScript, ScriptError> parse(std::istream& in);
+
+    // The events of one frame (frames count from 1), in file order.
+    const std::vector<InputEvent>& eventsOf(int frame) const;
+    // Sends the events of one frame to the stage.
+    void deliver(int frame, platform::display::Stage& stage) const;
+
+private:
+    std::map<int, std::vector<InputEvent>> byFrame_;
+};
+
+}  // namespace app

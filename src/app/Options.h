@@ -1,0 +1,44 @@
+#pragma once
+// The command line of boltworks:
+//   boltworks [--headless] [--frames N] [--level N] [--seed S] [--script FILE] [--trace FILE]
+//             [--screenshot FRAME:FILE.png]... [--dump-world FRAME:FILE.json]... [--save-dir DIR]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 25;
+
+// An output written at the end of one frame.
+struct FrameOutput {
+    int frame = 0;
+    std::filesystem::path file;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;  // stop after this frame; none: until the window closes
+    std::optional<int> level;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> trace;
+    std::vector<FrameOutput> screenshots;
+    std::vector<FrameOutput> worldDumps;
+    std::optional<std::filesystem::path> saveDir;
+};
+
+// A one-line description of what is wrong with the command line.
+struct OptionError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. Checks the options' forms and ranges only;
+// files are opened by the runner.
+std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& arguments);
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The per-frame trace of headless runs: one JSON object a line. Each field comes from a
+// contributor that the part of the program which knows the answer registers; fields without
+// a contributor are left out. The fields, in the order they are written:
+//   frame    the frame number (the runner's own)
+//   screen   what is shown ("none" until the game registers its contributor)
+//   level    the running level, shoots, kills: its counters
+//   monsters position, label, dead; bolts: position, ended
+//   sounds   sounds played in the frame; bridge: native calls made in the frame
+//   saves    stores written in the frame (the runner's own)
+// Fields of other names follow in the order they were first registered.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace app::trace {
+
+inline constexpr std::array<std::string_view, 10> kFields = {
+    "frame", "screen", "level", "shoots", "kills", "monsters", "bolts", "sounds", "bridge", "saves"};
+
+// Gives a field's value at the end of a frame.
+using Contributor = std::function<nlohmann::json()>;
+
+// Registers (or replaces) the contributor of a field; an empty function removes it.
+void setContributor(const std::string& field, Contributor contributor);
+// Removes every contributor but the runner's own.
+void resetContributors();
+
+// The record of one frame, the fields in their order.
+nlohmann::ordered_json record(int frame);
+
+}  // namespace app::trace

@@ -1,0 +1,149 @@
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/device/Device.h"
+#include "platform/sdl/KeyCodes.h"
+
+namespace platform::sdl {
+namespace {
+
+// Behind by more than this many frames, the clock starts afresh instead of hurrying.
+constexpr double kMaxLag = 5;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, display::Stage& stage, std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<Window> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          stage.stageWidth(), stage.stageHeight(), SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) return fail("cannot open a window");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        return fail("cannot draw in the window");
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             stage.stageWidth(), stage.stageHeight());
+    if (texture == nullptr) {
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        return fail("cannot make the stage's picture");
+    }
+    return std::unique_ptr<Window>(new Window(stage, window, renderer, texture));
+}
+
+Window::Window(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+    : stage_(stage),
+      window_(window),
+      renderer_(renderer),
+      texture_(texture),
+      canvas_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight())) {
+    mapping_.stageWidth = stage.stageWidth();
+    mapping_.stageHeight = stage.stageHeight();
+    updateSize();
+}
+
+Window::~Window() {
+    cairo_surface_destroy(canvas_);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::updateSize() {
+    SDL_GetWindowSize(window_, &mapping_.windowWidth, &mapping_.windowHeight);
+    device::setScreenResolution({mapping_.windowWidth, mapping_.windowHeight});
+}
+
+bool Window::deliverEvents() {
+    SDL_Event event;
+    while (open_ && SDL_PollEvent(&event)) handle(event);
+    return open_;
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: open_ = false; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage_.activate();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage_.deactivate();
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                auto p = mapping_.toStage(event.motion.x, event.motion.y);
+                stage_.pointerMove(p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                auto p = mapping_.toStage(event.button.x, event.button.y);
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    stage_.pointerDown(p.x, p.y);
+                } else {
+                    stage_.pointerUp(p.x, p.y);
+                }
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto p = mapping_.partsToStage(event.tfinger.x, event.tfinger.y);
+            if (event.type == SDL_FINGERDOWN) stage_.pointerDown(p.x, p.y);
+            if (event.type == SDL_FINGERMOTION) stage_.pointerMove(p.x, p.y);
+            if (event.type == SDL_FINGERUP) stage_.pointerUp(p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (int code = classicKeyCode(event.key.keysym.sym); code != 0 && !event.key.repeat) {
+                if (event.type == SDL_KEYDOWN) {
+                    stage_.keyDown(code);
+                } else {
+                    stage_.keyUp(code);
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+void Window::present() {
+    cairo_t* cr = cairo_create(canvas_);
+    stage_.render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas_);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(canvas_), cairo_image_surface_get_stride(canvas_));
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void runFrames(Window& window, double framesPerSecond, const std::function<bool()>& frame) {
+    const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond;
+    double due = static_cast<double>(SDL_GetPerformanceCounter());
+    while (window.deliverEvents()) {
+        if (!frame()) return;
+        window.present();
+        due += ticksPerFrame;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        if (now > due + kMaxLag * ticksPerFrame) {
+            due = now;
+        } else if (due > now) {
+            SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency())));
+        }
+    }
+}
+
+}  // namespace platform::sdl

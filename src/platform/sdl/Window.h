@@ -1,0 +1,53 @@
+#pragma once
+// A window that shows a stage stretched to fill it, and turns the window's input into the
+// stage's: mouse and touch as the pointer (in stage pixels), keys as classic key codes,
+// focus gained and lost as activate and deactivate. The window's size is reported to the
+// device facilities.
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Stage.h"
+#include "platform/sdl/StageMapping.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform::sdl {
+
+class Window {
+public:
+    // Opens a window of the stage's size. Null, with the reason in *error, when it cannot.
+    static std::unique_ptr<Window> open(const std::string& title, display::Stage& stage, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands every waiting event to the stage. False once the window has been closed.
+    bool deliverEvents();
+    // Draws the stage and shows it.
+    void present();
+
+private:
+    Window(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+    void handle(const SDL_Event& event);
+    void updateSize();
+
+    display::Stage& stage_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    cairo_surface_t* canvas_;
+    StageMapping mapping_;
+    bool open_ = true;
+};
+
+// Calls frame() at a steady rate until it returns false or the window closes; each frame
+// first delivers the window's events.
+void runFrames(Window& window, double framesPerSecond, const std::function<bool()>& frame);
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// Starts the real boltworks executable and collects what it did.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app::testing {
+
+struct Outcome {
+    int status = -1;     // exit status; -1 when it did not exit normally
+    std::string errors;  // standard error
+};
+
+Outcome runBoltworks(const std::vector<std::string>& arguments);
+
+// A fresh empty folder for one test, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Writes a file in the folder and returns its path.
+    std::filesystem::path write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& file);
+
+}  // namespace app::testing
