@@ -5,6 +5,9 @@
 #include "parser/objects/InstanceObject.h"
 #include "parser/objects/JointObject.h"
 #include "parser/objects/SpriteObject.h"
+#include "parser/utils/Importer.h"
+
+#include <pugixml.hpp>
 
 namespace parser::display {
 
@@ -117,6 +120,21 @@ std::vector<std::shared_ptr<objects::JointObject>> Layer::getAllJoints() const {
 }
 std::vector<std::shared_ptr<objects::InstanceObject>> Layer::getAllInstances() const {
     return collect<objects::InstanceObject>(instanceList, any);
+}
+
+std::shared_ptr<objects::InstanceObject> Layer::createInstance(int x, int y, const std::string& templateName) {
+    pugi::xml_document doc;
+    pugi::xml_node instance = doc.append_child("instance");
+    instance.append_attribute("name") = templateName.c_str();
+    pugi::xml_node basic = instance.append_child("basic");
+    basic.append_attribute("type") = "instance";
+    basic.append_attribute("name") = "instance";
+    basic.append_attribute("alias") = "ci14";
+    pugi::xml_node position = instance.append_child("position");
+    position.append_attribute("x") = x;
+    position.append_attribute("y") = y;
+    position.append_attribute("angle") = "0";
+    return utils::Importer::parseInstance(instance, *this);
 }
 
 void Layer::removeAll() {

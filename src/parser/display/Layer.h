@@ -47,6 +47,11 @@ public:
     std::vector<std::shared_ptr<objects::JointObject>> getAllJoints() const;
     std::vector<std::shared_ptr<objects::InstanceObject>> getAllInstances() const;
 
+    // A new placement of the template at (x, y), imported into this layer (its displays shown
+    // here, its last template body entered in the alias map as "ci14"); not filed in the
+    // layer's lists. Null when the template is unknown. For a level-editor host.
+    std::shared_ptr<objects::InstanceObject> createInstance(int x, int y, const std::string& templateName);
+
     // Tears the layer down: destroys every object, drops every display child and leaves
     // the display parent. Physics bodies and joints are not touched.
     void removeAll();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "parser/Styles.h"
 #include "parser/joints/TorsionSpring.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/JointLink.h"
@@ -18,8 +19,6 @@ using objects::JointLink;
 
 namespace {
 
-// The colour of the joint lines of the "Standard" render mode.
-constexpr std::uint32_t kJointLineColor = 0xFFFFC4;
 constexpr double kJointLineThickness = 2;
 
 // Deletes the links of joints that the engine destroys with their bodies.
@@ -162,7 +161,7 @@ void PhysicWorld::updateJoints() {
             b2Vec2 a2 = j->GetAnchorB();
             auto& g = link->sprite->graphics();
             g.clear();
-            g.lineStyle(kJointLineThickness, kJointLineColor);
+            g.lineStyle(kJointLineThickness, Styles::jointColor);
             g.moveTo(a1.x * physScale, a1.y * physScale);
             g.lineTo(a2.x * physScale, a2.y * physScale);
         }
