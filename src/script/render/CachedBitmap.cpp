@@ -24,10 +24,12 @@ void CachedBitmap::destroy() {
 }
 
 void CachedBitmap::returnSource() {
-    if (sourceParent_ && sourceSprite_) {
-        if (parent() == sourceParent_.get()) sourceParent_->removeChild(this);
-        const int place = std::clamp(index_, 0, sourceParent_->numChildren());
-        sourceParent_->addChildAt(sourceSprite_, place);
+    const auto keepAlive = weak_from_this().lock();  // the parent may hold the last reference
+    auto sourceParent = sourceParent_.lock();
+    if (sourceParent && sourceSprite_) {
+        if (parent() == sourceParent.get()) sourceParent->removeChild(this);
+        const int place = std::clamp(index_, 0, sourceParent->numChildren());
+        sourceParent->addChildAt(sourceSprite_, place);
     }
     destroy();
 }

@@ -17,7 +17,8 @@ public:
                  std::shared_ptr<platform::display::BitmapData> bitmap);
 
     const std::shared_ptr<platform::display::Sprite>& sourceSprite() const { return sourceSprite_; }
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& sourceParent() const { return sourceParent_; }
+    // Held weakly: the parent owns this picture as its child.
+    std::shared_ptr<platform::display::DisplayObjectContainer> sourceParent() const { return sourceParent_.lock(); }
     // The layer's place among its parent's children when it was frozen (-1: it had no parent).
     int index() const { return index_; }
     const std::shared_ptr<platform::display::BitmapData>& bitmap() const { return bitmap_; }
@@ -30,7 +31,7 @@ public:
 
 private:
     std::shared_ptr<platform::display::Sprite> sourceSprite_;
-    std::shared_ptr<platform::display::DisplayObjectContainer> sourceParent_;
+    std::weak_ptr<platform::display::DisplayObjectContainer> sourceParent_;
     int index_;
     std::shared_ptr<platform::display::BitmapData> bitmap_;
 };

@@ -109,6 +109,23 @@ TEST_F(RenderDisplayTest, ReturnSourceIntoAShrunkenParentPutsTheLayerLast) {
     EXPECT_EQ(parent->getChildAt(0), layer);
 }
 
+TEST_F(RenderDisplayTest, ReturnSourceOfAPictureThatOnlyItsParentHolds) {
+    Render::renderDisplay(layer);
+    auto* cached = static_cast<CachedBitmap*>(parent->getChildAt(1).get());
+    cached->returnSource();
+    EXPECT_EQ(parent->getChildAt(1), layer);
+}
+
+TEST_F(RenderDisplayTest, PictureDoesNotKeepItsParentAlive) {
+    auto cached = Render::renderDisplay(layer);
+    std::weak_ptr<Sprite> watch = parent;
+    parent.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(cached->sourceParent(), nullptr);
+    cached->returnSource();
+    EXPECT_EQ(layer->parent(), nullptr);
+}
+
 TEST_F(RenderDisplayTest, DestroyReleasesTheSnapshotAndTheReferences) {
     auto cached = Render::renderDisplay(layer);
     auto snapshot = cached->bitmap();
