@@ -1,27 +1,8 @@
 #include "parser/math/Geom.h"
 
-#include <cstdint>
+#include "platform/random/Random.h"
 
 namespace parser::math {
-
-namespace {
-
-// The stand-in source of Geom::random until the game installs its own: a fixed-seed
-// xorshift, so that runs without the game are repeatable too.
-double fallbackUnit() {
-    static std::uint64_t state = 0x9E3779B97F4A7C15ULL;
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<double>(state >> 11) * 0x1.0p-53;
-}
-
-std::function<double()>& randomSource() {
-    static std::function<double()> source = fallbackUnit;
-    return source;
-}
-
-}  // namespace
 
 std::optional<Vertex> Geom::crossLines(const Line& l, const Line& m) {
     if (isParallelLines(l, m)) {
@@ -46,16 +27,6 @@ double Geom::twoPointsAngle(double dx, double dy) {
     return angle;
 }
 
-double Geom::random(double min, double max) {
-    double r = randomSource()();
-    if (!(r >= 0 && r < 1)) {
-        r = 0;
-    }
-    return min + r * (max - min);
-}
-
-void Geom::setRandomSource(std::function<double()> source) {
-    randomSource() = source ? std::move(source) : std::function<double()>(fallbackUnit);
-}
+double Geom::random(double min, double max) { return min + platform::random::generator().next() * (max - min); }
 
 }  // namespace parser::math

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -207,12 +205,8 @@ public:
         return Rect{minX, minY, maxX - minX, maxY - minY};
     }
 
-    // min + r · (max − min), r uniform in [0, 1) from the game's random source.
+    // min + r · (max − min), r uniform in [0, 1) from the game's one random generator.
     static double random(double min, double max);
-
-    // The source of random(): a function giving numbers uniform in [0, 1). The game
-    // installs its one seeded generator here; until then a fixed-seed generator serves.
-    static void setRandomSource(std::function<double()> source);
 
 private:
     static constexpr double PI_ = 3.14159265358979323846;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/math/Geom.h"
+#include "platform/random/Random.h"
 
 namespace {
 
@@ -106,21 +107,14 @@ TEST(GeomPolygons, CenterOfSegmentAndPolyRect) {
     EXPECT_DOUBLE_EQ(wide.height, 10);
 }
 
-TEST(GeomNumbers, RandomMapsTheSourceOntoTheRange) {
-    std::vector<double> draws{0.0, 0.25, 0.999};
-    std::size_t next = 0;
-    Geom::setRandomSource([&] { return draws[next++ % draws.size()]; });
-    EXPECT_DOUBLE_EQ(Geom::random(-0.01, 0.007), -0.01);
-    EXPECT_DOUBLE_EQ(Geom::random(10, 20), 12.5);
-    EXPECT_DOUBLE_EQ(Geom::random(0, 100), 99.9);
-    // A source that strays out of [0, 1) is held to the low end.
-    draws = {1.0};
-    EXPECT_DOUBLE_EQ(Geom::random(3, 4), 3);
-    Geom::setRandomSource(nullptr);
-    for (int i = 0; i < 1000; ++i) {
-        const double r = Geom::random(5, 6);
-        ASSERT_GE(r, 5);
-        ASSERT_LT(r, 6);
+TEST(GeomNumbers, RandomDrawsFromTheGamesGenerator) {
+    platform::random::generator().seed(42);
+    platform::random::Random same(42);
+    for (const auto& [low, high] : std::vector<std::pair<double, double>>{{-0.01, 0.007}, {10, 20}, {5, 5}}) {
+        const double r = Geom::random(low, high);
+        EXPECT_DOUBLE_EQ(r, low + same.next() * (high - low));
+        EXPECT_GE(r, low);
+        EXPECT_TRUE(r < high || low == high);
     }
 }
 
