@@ -31,6 +31,8 @@ void setOffsets(DisplayObject& object, double offset) {
 }
 
 void tweenOffsets(const std::shared_ptr<Bitmap>& shown, double to, int frames, int delay) {
+    // Start-up registers these; a fade must not stop half done where it did not.
+    if (!platform::tween::colorPropertiesRegistered()) platform::tween::registerColorProperties();
     platform::tween::TweenOptions options;
     options.time = frames;
     options.useFrames = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Every screen change: the screen is photographed onto black, the live screen leaves the
 // display, and the photograph's red, green and blue offsets are tweened between black and
-// normal. Needs the tween colour properties (platform::tween::registerColorProperties).
+// normal, through the tween colour properties (platform::tween::registerColorProperties).
 //
 // Timeline of a fade over n frames, counted from the frame after the call:
 //   fadeIn:  at once the parent shows the snapshot, black; its offsets reach 0 on frame n;
