@@ -23,9 +23,9 @@ LEVEL = Level(14, [
         Rect("b2", GROUND, "75", "390", "150", "180", static=True, name="Rectangle41"),
         Rect("b3", METAL, "501", "140", "242", "18", static=True, name="Rectangle42"),
         Rect("b4", METAL, "631", "240", "18", "480", static=True, name="Rectangle43"),
-        Rect("b5", GROUND, "516.5", "410", "211", "140", static=True, name="Rectangle44"),
+        Rect("b5", GROUND, "516.5", "425", "211", "110", static=True, name="Rectangle44"),
         Rect("b6", LAVA, "280.5", "437.5", "261", "55", static=True, sensor=True, name="Rectangle45"),
-        Rect("b7", METAL, "420", "280", "18", "120", static=True, name="Rectangle46"),
+        Rect("b7", METAL, "420", "310", "18", "120", static=True, name="Rectangle46"),
     ]),
     Layer([
         Cannon("i1", "19.8", "261.8", name="instance1"),
@@ -34,7 +34,7 @@ LEVEL = Level(14, [
         Monster("i2", "240", "277", type="1", orient="false", wait="true", name="instance2"),
         Place("i3", "Barrel", "470", "101", name="instance3"),
         Monster("i4", "540", "108", type="3", orient="true", wait="true", name="instance4"),
-        Monster("i5", "520", "317", type="2", orient="false", name="instance5"),
+        Monster("i5", "520", "347", type="2", orient="false", name="instance5"),
         Place("i6", "Brick_1", "516.5", "234.65", name="instance6"),
         *left, *right,
     ], joints=[
