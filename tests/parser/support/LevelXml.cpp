@@ -39,7 +39,7 @@ std::string BodyXml::str() const {
 std::string SpriteXml::str() const {
     std::ostringstream out;
     out << R"(<sprite><basic type="sprite" name=")" << name << R"(" alias="s1"/>)"
-        << R"(<location image=")" << image << R"(" file="Levels.swf"/>)"
+        << R"(<location image=")" << image << R"(" file="Levels.json"/>)"
         << R"(<dimension width=")" << width << R"(" height=")" << height << R"("/>)"
         << R"(<position x=")" << num(x) << R"(" y=")" << num(y) << R"(" angle=")" << num(angle) << R"(" centerX=")"
         << centerX << R"(" centerY=")" << centerY << R"("/>)"

@@ -168,7 +168,7 @@ TEST_F(ImporterPictures, PictureFoundInALoadedLibraryFileWhenTheProgramLacksIt) 
         std::vector<std::string> names() const override { return {"Crate"}; }
     };
     simulator = std::make_shared<Simulator>();
-    simulator->libraryLoader->domains["Levels.swf"] = std::make_shared<OneSymbol>();
+    simulator->libraryLoader->domains["Levels.json"] = std::make_shared<OneSymbol>();
     SpriteXml crate;
     crate.image = "Crate";
     crate.width = "30";
