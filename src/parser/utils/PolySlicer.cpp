@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "parser/math/Geom.h"
 
@@ -30,7 +31,7 @@ public:
     explicit Split(PolySlicer::Polygon pts) : pts_(std::move(pts)) {}
 
     // Ear clipping: marks the diagonals of a triangulation. False when some pass finds no
-    // ear, which only a polygon that crosses itself leads to.
+    // ear, which only a polygon that crosses itself or has no area leads to.
     bool triangulation() {
         const std::size_t n = pts_.size();
         for (Vertex& v : pts_) {
