@@ -71,6 +71,7 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
         std::fill(row + static_cast<int>(l), row + static_cast<int>(rt), pixel);
     }
     cairo_surface_mark_dirty(surface_);
+    notifyChanged();
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
@@ -91,6 +92,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     int stride = cairo_image_surface_get_stride(surface_);
     reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] = premultiply(argb);
     cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+    notifyChanged();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix* m, const ColorTransform* ct, const Rect* clip,
@@ -104,6 +106,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix* m, const ColorT
     source.drawSnapshot(cr, m ? *m : Matrix::identity(), ct, smoothing);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    notifyChanged();
 }
 
 bool BitmapData::savePng(const std::string& path) const {

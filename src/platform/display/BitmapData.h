@@ -47,8 +47,11 @@ public:
     // Frees the pixels; afterwards the bitmap is 0 x 0, draws nothing and ignores writes.
     void dispose();
     bool disposed() const { return surface_ == nullptr; }
-    // Null once disposed.
+    // Null once disposed. Whoever draws on the surface directly calls notifyChanged() after.
     cairo_surface_t* surface() const { return surface_; }
+    void notifyChanged() { ++version_; }
+    // Counts the changes of the pixels (for caches of drawings made from them).
+    std::uint64_t version() const { return version_; }
     bool savePng(const std::string& path) const;
 
 private:
@@ -56,6 +59,7 @@ private:
     int height_;
     bool transparent_;
     cairo_surface_t* surface_ = nullptr;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace platform::display

@@ -103,10 +103,37 @@ void strokePath(cairo_t* cr, const Stroke& s, double alpha) {
     }
 }
 
+// The finest axis scale of a transform, rounded up to a power of two in 1..8.
+double rasterLevel(const Matrix& m) {
+    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    double level = 1;
+    while (level < scale && level < 8) level *= 2;
+    return level;
+}
+
+// Rasters larger than this many pixels a side are not made: such art is drawn directly.
+constexpr int MAX_RASTER = 1024;
+
 }  // namespace
 
 struct Graphics::Impl {
     std::vector<Item> items;
+    // Counts the recording calls, so that a raster made of older art is known as stale.
+    std::uint64_t version = 0;
+    struct Raster {
+        cairo_surface_t* surface = nullptr;
+        double level = 0;
+        std::uint64_t version = 0;
+        std::uint64_t bitmaps = 0;
+        bool smoothing = false;
+        Rect box;
+    } raster;
+
+    ~Impl() { dropRaster(); }
+    void dropRaster() {
+        if (raster.surface) cairo_surface_destroy(raster.surface);
+        raster.surface = nullptr;
+    }
     // Index of the item that takes new segments, or -1.
     long current = -1;
     bool fillOpen = false;
@@ -185,8 +212,10 @@ Graphics::Graphics() : impl_(std::make_unique<Impl>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::clear() {
+    impl_->version++;
     Impl& g = *impl_;
     g.items.clear();
+    g.dropRaster();
     g.current = -1;
     g.fillOpen = false;
     g.lineOn = false;
@@ -197,6 +226,7 @@ void Graphics::clear() {
 bool Graphics::empty() const { return impl_->items.empty(); }
 
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool, LineScaleMode scaleMode) {
+    impl_->version++;
     if (!std::isfinite(thickness)) {
         lineStyle();
         return;
@@ -207,11 +237,13 @@ void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool
 }
 
 void Graphics::lineStyle() {
+    impl_->version++;
     impl_->lineOn = false;
     impl_->stroke = -1;
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
+    impl_->version++;
     Fill f;
     f.kind = Fill::Kind::Solid;
     f.color = rgba(rgb, alpha);
@@ -219,6 +251,7 @@ void Graphics::beginFill(std::uint32_t rgb, double alpha) {
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
+    impl_->version++;
     Fill f;
     if (bitmap && !bitmap->disposed() && m.isInvertible()) {
         f.kind = Fill::Kind::Bitmap;
@@ -234,6 +267,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
 void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
                                  const std::vector<double>& alphas, const std::vector<double>& ratios,
                                  const Matrix& m) {
+    impl_->version++;
     Fill f;
     std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     if (n > 0 && m.isInvertible()) {
@@ -252,13 +286,18 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
     impl_->startFill(std::move(f));
 }
 
-void Graphics::endFill() { impl_->endFill(); }
+void Graphics::endFill() {
+    impl_->version++;
+    impl_->endFill();
+}
 
 void Graphics::moveTo(double x, double y) {
+    impl_->version++;
     if (finite(x, y)) impl_->moveTo({x, y});
 }
 
 void Graphics::lineTo(double x, double y) {
+    impl_->version++;
     if (!finite(x, y)) return;
     Point p{x, y};
     impl_->segment([&](Path& path) { path.lineTo(p); });
@@ -266,12 +305,14 @@ void Graphics::lineTo(double x, double y) {
 }
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+    impl_->version++;
     if (!finite(cx, cy) || !finite(ax, ay)) return;
     impl_->segment([&](Path& path) { path.quadTo({cx, cy}, {ax, ay}); });
     impl_->pen = {ax, ay};
 }
 
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+    impl_->version++;
     if (!finite(c1x, c1y) || !finite(c2x, c2y) || !finite(ax, ay)) return;
     impl_->segment([&](Path& path) { path.cubicTo({c1x, c1y}, {c2x, c2y}, {ax, ay}); });
     impl_->pen = {ax, ay};
@@ -328,6 +369,7 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 void Graphics::drawCustom(Rect bounds, std::function<void(cairo_t*)> draw) {
+    impl_->version++;
     if (!draw) return;
     impl_->endFill();
     Item item;
@@ -339,9 +381,11 @@ void Graphics::drawCustom(Rect bounds, std::function<void(cairo_t*)> draw) {
     impl_->stroke = -1;
 }
 
-void Graphics::draw(const DrawContext& ctx, const Matrix&) const {
+namespace {
+
+void drawItems(std::vector<Item>& items, const DrawContext& ctx) {
     cairo_t* cr = ctx.cr;
-    for (Item& item : impl_->items) {
+    for (Item& item : items) {
         if (item.custom) {
             cairo_save(cr);
             cairo_new_path(cr);
@@ -350,13 +394,6 @@ void Graphics::draw(const DrawContext& ctx, const Matrix&) const {
             continue;
         }
         Fill& f = item.fill;
-        if (f.kind == Fill::Kind::Bitmap && f.bitmap->disposed()) {
-            // The pattern still holds the freed bitmap's pixels: let them go.
-            cairo_pattern_destroy(f.pattern);
-            f.pattern = nullptr;
-            f.bitmap.reset();
-            f.kind = Fill::Kind::None;
-        }
         if (f.kind != Fill::Kind::None && !item.fillPath.empty()) {
             cairo_new_path(cr);
             appendToCairo(cr, item.fillPath);
@@ -385,6 +422,92 @@ void Graphics::draw(const DrawContext& ctx, const Matrix&) const {
         }
     }
     cairo_new_path(cr);
+}
+
+}  // namespace
+
+void Graphics::releaseDisposedBitmaps() const {
+    for (Item& item : impl_->items) {
+        Fill& f = item.fill;
+        if (f.kind == Fill::Kind::Bitmap && f.bitmap->disposed()) {
+            // The pattern still holds the freed bitmap's pixels: let them go.
+            cairo_pattern_destroy(f.pattern);
+            f.pattern = nullptr;
+            f.bitmap.reset();
+            f.kind = Fill::Kind::None;
+            impl_->version++;
+        }
+    }
+}
+
+void Graphics::draw(const DrawContext& ctx, const Matrix& transform) const {
+    releaseDisposedBitmaps();
+    const bool turned = std::abs(transform.b) > 1e-9 || std::abs(transform.c) > 1e-9;
+    if (turned && drawThroughRaster(ctx, transform)) return;
+    drawItems(impl_->items, ctx);
+}
+
+bool Graphics::drawThroughRaster(const DrawContext& ctx, const Matrix& transform) const {
+    // Turned art with a bitmap fill is drawn through a picture of it in its own space: cairo
+    // paints a turned image several times faster than it fills a turned path with a turned
+    // bitmap (solid art, whose cost grows with its area when painted as an image, is not).
+    // Lines measured in device pixels and custom drawings keep such art vector.
+    Impl& g = *impl_;
+    bool bitmapFill = false;
+    std::uint64_t bitmaps = 0;
+    for (const Item& item : g.items) {
+        if (item.custom) return false;
+        if (item.fill.kind != Fill::Kind::None && !item.fillPath.empty()) {
+            if (item.fill.kind == Fill::Kind::Bitmap) {
+                bitmapFill = true;
+                bitmaps += item.fill.bitmap->version();
+            }
+        }
+        for (const Stroke& s : item.strokes) {
+            if (s.style.thickness <= 0 || s.style.scaleMode == LineScaleMode::NONE) return false;
+        }
+    }
+    if (!bitmapFill) return false;
+
+    Impl::Raster& r = g.raster;
+    const double level = rasterLevel(transform);
+    if (!r.surface || r.level != level || r.version != g.version || r.bitmaps != bitmaps ||
+        r.smoothing != ctx.smoothing) {
+        g.dropRaster();
+        BoundsBuilder b;
+        addBounds(Matrix::identity(), true, b);
+        if (b.empty()) return true;
+        Rect box = b.rect();
+        double w = std::ceil(box.width * level) + 2, h = std::ceil(box.height * level) + 2;
+        if (!(w <= MAX_RASTER && h <= MAX_RASTER)) return false;
+        r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        cairo_t* rc = cairo_create(r.surface);
+        cairo_translate(rc, 1, 1);
+        cairo_scale(rc, level, level);
+        cairo_translate(rc, -box.x, -box.y);
+        DrawContext inner;
+        inner.cr = rc;
+        inner.smoothing = ctx.smoothing;
+        drawItems(g.items, inner);
+        cairo_destroy(rc);
+        r.level = level;
+        r.version = g.version;
+        r.bitmaps = bitmaps;
+        r.smoothing = ctx.smoothing;
+        r.box = box;
+    }
+    cairo_t* cr = ctx.cr;
+    cairo_set_source_surface(cr, r.surface, 0, 0);
+    cairo_pattern_t* source = cairo_get_source(cr);
+    cairo_matrix_t toRaster{r.level, 0, 0, r.level, 1 - r.box.x * r.level, 1 - r.box.y * r.level};
+    cairo_pattern_set_matrix(source, &toRaster);
+    cairo_pattern_set_filter(source, CAIRO_FILTER_BILINEAR);
+    if (ctx.alpha >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, ctx.alpha);
+    }
+    return true;
 }
 
 void Graphics::addBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const {

@@ -66,10 +66,15 @@ public:
     void draw(const DrawContext& ctx, const Matrix& transform) const;
     void addBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const;
     bool hitTest(Point local) const;
-    // Whether drawing paints at most one layer (so a group alpha may be applied directly).
+    // Whether drawing paints at most one layer (so a group alpha may be applied directly). Art
+    // that is turned on the screen may be drawn through a cached picture of itself, which also
+    // paints as one layer.
     bool paintsOneLayer() const;
 
 private:
+    void releaseDisposedBitmaps() const;
+    bool drawThroughRaster(const DrawContext& ctx, const Matrix& transform) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, which cairo asks for the DejaVu faces, keeps its pattern cache until the process
+// ends and never frees it: not a leak of ours, so the leak checker is told to let it be.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace platform::display {
 
 namespace {

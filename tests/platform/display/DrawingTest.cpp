@@ -121,6 +121,29 @@ TEST(Drawing, BitmapFillFollowsATranslatedMatrix) {
     expectPixels(*bmp, {{55, 55, RED}, {75, 55, GREEN}, {55, 75, BLUE}, {40, 40, WHITE}});
 }
 
+TEST(Drawing, TurnedBitmapFillShowsTheCurrentBitmapAndArt) {
+    auto texture = quadrants();
+    auto s = std::make_shared<Shape>();
+    Matrix m;
+    m.scale(10, 10);
+    m.translate(-20, -20);
+    s->graphics().lineStyle(2, 0x000000);
+    s->graphics().beginBitmapFill(texture, m, false, true);
+    s->graphics().drawRect(-20, -20, 40, 40);
+    s->graphics().endFill();
+    s->setX(50);
+    s->setY(50);
+    s->setRotation(90);  // the red quadrant turns from top-left to top-right
+    expectPixels(*renderOnStage(s), {{60, 40, RED}, {40, 40, BLUE}, {60, 60, GREEN}, {40, 60, BLACK},
+                                     {50, 85, WHITE}});
+    texture->fillRect({0, 0, 2, 2}, 0xFFFFFF00);  // the bitmap changes after it was drawn
+    expectPixels(*renderOnStage(s), {{60, 40, 0xFFFFFF00}});
+    s->graphics().clear();  // and so does the art
+    s->graphics().beginBitmapFill(texture, m, false);
+    s->graphics().drawRect(-20, -20, 20, 40);
+    expectPixels(*renderOnStage(s), {{60, 40, 0xFFFFFF00}, {40, 40, BLUE}, {40, 60, WHITE}, {60, 60, WHITE}});
+}
+
 TEST(Drawing, NegativeScaleMirrors) {
     struct Case {
         double scaleX, scaleY;

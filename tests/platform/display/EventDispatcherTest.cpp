@@ -106,8 +106,8 @@ TEST(EventDispatcher, BubblingReachesAncestorsUntilStopped) {
     mid->addChild(leaf);
     std::vector<std::string> seen;
     for (auto [obj, name] : {std::pair{root.get(), "root"}, {mid.get(), "mid"}, {leaf.get(), "leaf"}}) {
-        obj->addEventListener("b", [&seen, name = std::string(name), leaf](Event& e) {
-            EXPECT_EQ(e.target, leaf.get());
+        obj->addEventListener("b", [&seen, name = std::string(name), leafTarget = leaf.get()](Event& e) {
+            EXPECT_EQ(e.target, leafTarget);
             seen.push_back(name);
         });
     }
