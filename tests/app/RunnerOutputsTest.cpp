@@ -25,6 +25,12 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
     return {big(16), big(20)};
 }
 
+// A headless run that keeps its saved progress in the test's own folder.
+Outcome runHeadless(const ScratchFolder& folder, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--headless", "--save-dir", (folder / "saves").string()});
+    return runBoltworks(arguments);
+}
+
 std::vector<nlohmann::json> jsonLines(const std::string& text) {
     std::vector<nlohmann::json> lines;
     std::istringstream in(text);
@@ -35,7 +41,7 @@ std::vector<nlohmann::json> jsonLines(const std::string& text) {
 TEST(RunnerOutputsTest, TraceHasOneObjectPerFrameWithTheFrameFirst) {
     ScratchFolder folder;
     const auto trace = folder / "trace.jsonl";
-    const Outcome outcome = runBoltworks({"--headless", "--frames", "3", "--seed", "9", "--trace", trace.string()});
+    const Outcome outcome = runHeadless(folder, {"--frames", "3", "--seed", "9", "--trace", trace.string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     const auto text = readFile(trace);
@@ -51,7 +57,7 @@ TEST(RunnerOutputsTest, TraceHasOneObjectPerFrameWithTheFrameFirst) {
 
 TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
     ScratchFolder folder;
-    const Outcome outcome = runBoltworks({"--headless", "--frames", "40", "--screenshot", "40:" + (folder / "last.png").string(),
+    const Outcome outcome = runHeadless(folder, {"--frames", "40", "--screenshot", "40:" + (folder / "last.png").string(),
                                           "--screenshot", "1:" + (folder / "first.png").string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     for (const char* name : {"first.png", "last.png"}) {
@@ -65,7 +71,7 @@ TEST(RunnerOutputsTest, WorldDumpWithoutALevelIsAnEmptyWorld) {
     ScratchFolder folder;
     const auto dump = folder / "world.json";
     const Outcome outcome =
-        runBoltworks({"--headless", "--frames", "2", "--level", "25", "--dump-world", "2:" + dump.string()});
+        runHeadless(folder, {"--frames", "2", "--level", "25", "--dump-world", "2:" + dump.string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(nlohmann::json::parse(readFile(dump)),
               nlohmann::json::parse(R"({"bodies": [], "joints": [], "layers": []})"));
@@ -84,8 +90,7 @@ TEST(RunnerOutputsTest, WellFormedScriptRunsToTheEnd) {
                                      "5 deactivate\n"
                                      "6 activate\n"
                                      "99 click 1 1  # after the run: never delivered\n");
-    const Outcome outcome = runBoltworks({"--headless", "--frames", "6", "--script", script.string(), "--save-dir",
-                                          (folder / "saves").string()});
+    const Outcome outcome = runHeadless(folder, {"--frames", "6", "--script", script.string()});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
 }
@@ -93,7 +98,7 @@ TEST(RunnerOutputsTest, WellFormedScriptRunsToTheEnd) {
 TEST(RunnerOutputsTest, ZeroFramesRunNothingAndSucceed) {
     ScratchFolder folder;
     const auto trace = folder / "trace.jsonl";
-    const Outcome outcome = runBoltworks({"--headless", "--frames", "0", "--trace", trace.string()});
+    const Outcome outcome = runHeadless(folder, {"--frames", "0", "--trace", trace.string()});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(readFile(trace), "");
 }
