@@ -58,6 +58,7 @@ Elements (positional arguments first; every keyword is optional):
   Picture(image, x, y, w, h, ...)                   picture directly in a layer
       picture keywords: name, alias (default "sprite<n>", "s<n>" counted per document),
       angle, centerX, centerY, render, alpha, smoothing, hFlip, vFlip, z, layer
+      (layer="" leaves the position's layer attribute out, as some editor files do)
   Place(alias, template, x, y, angle="0", name=None, vars={...})  placement
   Monster(alias, x, y, type, orient, wait=None, name=None)        "Monster" placement
   Cannon(alias, x, y, angle="0", name=None)                        "Laser" placement
@@ -259,10 +260,12 @@ class _PictureBase:
                  ("alias", self.alias or f"s{counter}"))
         xml.leaf("location", ("file", LIBRARY_FILE), ("image", self.image))
         xml.leaf("dimension", ("width", num(self.w)), ("height", num(self.h)))
-        xml.leaf("position", ("x", num(self.x)), ("y", num(self.y)),
-                 ("z", num(self.z if self.z is not None else z)), ("angle", num(self.angle)),
-                 ("centerX", num(self.centerX)), ("centerY", num(self.centerY)),
-                 ("layer", self.layer or ctx.layer_alias))
+        position = [("x", num(self.x)), ("y", num(self.y)),
+                    ("z", num(self.z if self.z is not None else z)), ("angle", num(self.angle)),
+                    ("centerX", num(self.centerX)), ("centerY", num(self.centerY))]
+        if self.layer != "":
+            position.append(("layer", self.layer or ctx.layer_alias))
+        xml.leaf("position", *position)
         xml.leaf("boolean", ("render", flag(self.render)), ("alpha", flag(self.alpha)),
                  ("smoothing", flag(self.smoothing)), ("hFlip", flag(self.hFlip)),
                  ("vFlip", flag(self.vFlip)))

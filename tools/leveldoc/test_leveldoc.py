@@ -46,6 +46,16 @@ class Bodies(unittest.TestCase):
                                           "showSprite", "sensor"])
 
 
+    def test_a_picture_position_names_its_layer_unless_told_to_leave_it_out(self):
+        from leveldoc import BodyPicture
+        root = ET.fromstring(tiny_level([
+            Rect("b2", METAL, "300", "200", "20", "20", picture=BodyPicture("Gear_Sprite", "20", "20")),
+            Rect("b3", METAL, "300", "300", "20", "20", picture=BodyPicture("Gear_Sprite", "20", "20", layer=""))
+        ]).xml())
+        layers = [body.find("sprite/position").get("layer") for body in root.iter("body")]
+        self.assertEqual(layers, ["l5", None])
+
+
 class Chains(unittest.TestCase):
     def setUp(self):
         self.links = chain_links(5, xs="237", ys=spaced("57", "81", 4))
