@@ -14,7 +14,7 @@ EventDispatcher::~EventDispatcher() {
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, std::function<void(Event&)> fn) {
     if (!listeners_) listeners_ = std::make_shared<Listeners>();
-    bool first = !countListeners(type);
+    bool first = !anyListenerOf(type);
     ListenerId id = nextListenerId++;
     listeners_->list.push_back(std::make_unique<Listener>(Listener{id, type, std::move(fn)}));
     if (first) listenersChanged(type, true);
@@ -29,14 +29,14 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
         listeners_->needsPurge = true;
         std::string type = l->type;
         purge();
-        if (!countListeners(type)) listenersChanged(type, false);
+        if (!anyListenerOf(type)) listenersChanged(type, false);
         return true;
     }
     return false;
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
-    if (!countListeners(type)) return;
+    if (!anyListenerOf(type)) return;
     for (auto& l : listeners_->list) {
         if (l->type == type) l->removed = true;
     }
@@ -45,9 +45,9 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
     listenersChanged(type, false);
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const { return countListeners(type); }
+bool EventDispatcher::hasEventListener(const std::string& type) const { return anyListenerOf(type); }
 
-bool EventDispatcher::countListeners(const std::string& type) const {
+bool EventDispatcher::anyListenerOf(const std::string& type) const {
     if (!listeners_) return false;
     return std::any_of(listeners_->list.begin(), listeners_->list.end(),
                        [&](const auto& l) { return !l->removed && l->type == type; });

@@ -51,7 +51,7 @@ private:
         bool dispatcherGone = false;
     };
     void purge();
-    bool countListeners(const std::string& type) const;
+    bool anyListenerOf(const std::string& type) const;
 
     std::shared_ptr<Listeners> listeners_;
 };

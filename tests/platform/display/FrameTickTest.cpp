@@ -108,6 +108,26 @@ TEST(FrameTick, HookThatRemovesItself) {
     EXPECT_EQ(calls, 1);
 }
 
+// A display object that starts listening in its own constructor, before any shared_ptr owns it.
+class Ticker : public Sprite {
+public:
+    explicit Ticker(int& ticks) {
+        addEventListener(EventType::ENTER_FRAME, [&ticks](Event&) { ticks++; });
+    }
+};
+
+TEST(FrameTick, ObjectsSubscribingInTheirConstructorHearTheTick) {
+    Stage stage;
+    int ticks = 0;
+    auto ticker = std::make_shared<Ticker>(ticks);
+    stage.enterFrame();
+    stage.enterFrame();
+    EXPECT_EQ(ticks, 2);
+    ticker.reset();
+    stage.enterFrame();
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST(FrameTick, AnyStageDrivesTheProcessWideTick) {
     Stage first;
     Stage second;
