@@ -12,7 +12,7 @@ std::vector<std::string> chainLinks(int first, int count) {
 
 std::vector<LevelFacts> allLevelFacts() {
     std::vector<LevelFacts> rows;
-    for (auto* rowsOf : {levelFactsA, levelFactsB, levelFactsC, levelFactsD}) {
+    for (auto* rowsOf : {levelFactsA, levelFactsB, levelFactsC, levelFactsD, levelFactsE}) {
         if (rowsOf == nullptr) continue;  // that row file is not written yet
         for (auto& row : rowsOf()) rows.push_back(std::move(row));
     }

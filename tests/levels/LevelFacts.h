@@ -5,7 +5,8 @@
 //   facts_a.cpp  levelFactsA()  levels 1, 3, 4, 14
 //   facts_b.cpp  levelFactsB()  levels 2, 5, 6, 7, 8, 9
 //   facts_c.cpp  levelFactsC()  levels 10, 11, 12, 13, 15, 16
-//   facts_d.cpp  levelFactsD()  levels 17 to 25
+//   facts_d.cpp  levelFactsD()  levels 17 to 20
+//   facts_e.cpp  levelFactsE()  levels 21 to 25
 // The functions are weak: a row file that does not exist yet simply gives no rows,
 // so a row file is added without touching any other file. A row:
 //
@@ -70,6 +71,7 @@ std::vector<std::string> chainLinks(int first, int count);
 [[gnu::weak]] std::vector<LevelFacts> levelFactsB();
 [[gnu::weak]] std::vector<LevelFacts> levelFactsC();
 [[gnu::weak]] std::vector<LevelFacts> levelFactsD();
+[[gnu::weak]] std::vector<LevelFacts> levelFactsE();
 
 // Every row of every row file, in level order.
 std::vector<LevelFacts> allLevelFacts();
