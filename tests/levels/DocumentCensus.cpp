@@ -80,7 +80,13 @@ private:
             result.cannons.push_back({position.attribute("x").as_double(), position.attribute("y").as_double(),
                                       position.attribute("angle").as_double()});
         }
-        if (name == "Elevator_L") result.elevators.push_back({tmpl, ""});
+        // Play pairs the sides by name, whichever stands first in the document.
+        if (name == "Elevator_L") {
+            if (!result.elevators.empty() && result.elevators.back().left.empty())
+                result.elevators.back().left = tmpl;
+            else
+                result.elevators.push_back({tmpl, ""});
+        }
         if (name == "Elevator_R") {
             if (!result.elevators.empty() && result.elevators.back().right.empty())
                 result.elevators.back().right = tmpl;
