@@ -13,6 +13,8 @@ struct Game {
     std::function<void(platform::display::Stage&)> start;
     // Starts level n (1 to 25) at once instead of the menus. Runs right after start.
     std::function<void(int level)> startLevel;
+    // Tears the game down at the end of the run, while the stage still exists.
+    std::function<void()> stop;
 };
 
 void registerGame(Game game);

@@ -8,7 +8,9 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/Trace.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/RecordingMixer.h"
 #include "platform/audio/SdlMixer.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -26,10 +28,20 @@ int report(int status, const std::string& message) {
 }
 
 // No window and no sound device: frames as fast as they run.
+// Sounds go to the recorder, which the trace reads; a frame lets 1/40 s of playback pass.
 int runHeadless(Session& session) {
     platform::device::setScreenResolution({kStageWidth, kStageHeight});
+    auto* recorder = dynamic_cast<platform::audio::RecordingMixer*>(&platform::audio::mixer());
+    if (recorder) trace::setContributor("sounds", [recorder] { return nlohmann::json(recorder->takeStarted()); });
     session.startGame();
-    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) session.runFrame(frame);
+    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) {
+        session.runFrame(frame);
+        if (recorder) {
+            recorder->takeStarted();
+            recorder->advance(1 / kFrameRate);
+        }
+    }
+    trace::setContributor("sounds", {});
     return 0;
 }
 

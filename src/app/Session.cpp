@@ -59,6 +59,7 @@ Session::Session(const Options& options) : options_(options) {
 }
 
 Session::~Session() {
+    if (const Game& game = registeredGame(); game.stop) game.stop();
     platform::display::Stage::removeFrameHook(frameHook_);
     platform::storage::setFlushObserver({});
     trace::setContributor("saves", {});
