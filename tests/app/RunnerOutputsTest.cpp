@@ -70,11 +70,28 @@ TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
 TEST(RunnerOutputsTest, WorldDumpWithoutALevelIsAnEmptyWorld) {
     ScratchFolder folder;
     const auto dump = folder / "world.json";
-    const Outcome outcome =
-        runHeadless(folder, {"--frames", "2", "--level", "25", "--dump-world", "2:" + dump.string()});
+    const Outcome outcome = runHeadless(folder, {"--frames", "2", "--dump-world", "2:" + dump.string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(nlohmann::json::parse(readFile(dump)),
               nlohmann::json::parse(R"({"bodies": [], "joints": [], "layers": []})"));
+}
+
+TEST(RunnerOutputsTest, LevelRunShowsTheLevelAndDumpsItsWorld) {
+    ScratchFolder folder;
+    const auto dump = folder / "world.json";
+    const auto trace = folder / "trace.jsonl";
+    const Outcome outcome = runHeadless(
+        folder, {"--frames", "3", "--level", "2", "--dump-world", "3:" + dump.string(), "--trace", trace.string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto world = nlohmann::json::parse(readFile(dump));
+    EXPECT_GT(world["bodies"].size(), 8u);
+    EXPECT_GE(world["joints"].size(), 4u);
+    ASSERT_EQ(world["layers"].size(), 5u);
+    EXPECT_EQ(world["layers"][0]["name"], "Static_Back");
+    const auto lines = jsonLines(readFile(trace));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines.back()["screen"], "level");
+    EXPECT_EQ(lines.back()["level"], 2);
 }
 
 TEST(RunnerOutputsTest, WellFormedScriptRunsToTheEnd) {
