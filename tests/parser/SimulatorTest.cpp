@@ -236,6 +236,16 @@ TEST_F(SimulatorTest, RenderModeIsSpritesUnlessStandardOrEngine) {
     }
 }
 
+TEST_F(SimulatorTest, OnlyEngineModeTurnsTheEnginesDebugDrawingOn) {
+    for (const char* mode : {"Engine", "Standard", "Sprites"}) {
+        start(fiveLayers(), "", mode);
+        const bool engine = std::string(mode) == "Engine";
+        EXPECT_EQ(simulator->isDebugDrawing(), engine) << mode;
+        EXPECT_EQ(simulator->world->options.debugDraw, engine) << mode;
+        EXPECT_TRUE(simulator->world->options.doSleep) << mode;
+    }
+}
+
 TEST_F(SimulatorTest, BorderFramesTheCameraWithoutAHost) {
     simulator = std::make_shared<Simulator>();
     simulator->showBorder = true;

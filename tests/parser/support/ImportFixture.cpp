@@ -1,6 +1,7 @@
 #include "parser/support/ImportFixture.h"
 
 #include "parser/objects/BodyLink.h"
+#include "parser/objects/InstanceObject.h"
 #include "parser/utils/Importer.h"
 #include "parser/utils/ImporterTrace.h"
 
@@ -13,6 +14,8 @@ ImportFixture::ImportFixture() {
 ImportFixture::~ImportFixture() {
     if (simulator) simulator->destroy();
     simulator.reset();
+    // The table points into this fixture's catalogue document, which goes now.
+    objects::InstanceObject::contentList.clear();
     utils::setImportTraceSink(nullptr);
 }
 
