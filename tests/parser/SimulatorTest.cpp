@@ -107,6 +107,30 @@ TEST_F(SimulatorTest, LayersComeInDocumentOrderAndEmptyOnesCount) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sim.layers->getChildIndex(sim.layers->getLayerByIndex(i).get()), i);
 }
 
+TEST_F(SimulatorTest, QueriesAnswerLayerByLayerEachNewestFirst) {
+    BodyXml brick;
+    brick.alias = "ib1";
+    const std::string templates = testing::catalogue(testing::templateXml("Monster", brick.str()) +
+                                                     testing::templateXml("Laser", brick.str()));
+    using testing::placement;
+    const std::string doc =
+        world(layer("Static_Back", "") + layer("Dynamic_Back", "") + layer("Static_Walls", "") +
+              layer("Physic_Walls", placement("Monster", "M1", "i1", 10, 10, 0) +
+                                        placement("Laser", "Elevator_L", "i2", 20, 10, 0) +
+                                        placement("Monster", "M2", "i3", 30, 10, 0)) +
+              layer("Active_Items", placement("Monster", "M3", "i4", 40, 10, 0) +
+                                        placement("Monster", "M4", "i5", 50, 10, 0) +
+                                        placement("Laser", "Elevator_L", "i6", 60, 10, 0)));
+    start(doc, templates);
+    std::vector<std::string> monsters;
+    for (const auto& m : simulator->layers->getInstancesByType("Monster")) monsters.push_back(*m->objectName);
+    EXPECT_EQ(monsters, (std::vector<std::string>{"M2", "M1", "M4", "M3"}));
+    const auto lasers = simulator->layers->getInstancesByName("Elevator_L");
+    ASSERT_EQ(lasers.size(), 2u);
+    EXPECT_EQ(lasers[0]->content->bodyList, simulator->layers->getInstancesByType("Laser")[0]->content->bodyList);
+    EXPECT_TRUE(simulator->layers->getInstancesByType("Barrel").empty());
+}
+
 TEST_F(SimulatorTest, DisplayPositionsRoundToWholePixelsHalvesUpward) {
     BodyXml wall;
     wall.isStatic = true;
