@@ -36,7 +36,7 @@ protected:
     void hitLink(const char* alias) {
         b2Body* link = level_.body(alias);
         ASSERT_NE(link->GetJointList(), nullptr);
-        level_.engine().DestroyJoint(link->GetJointList()->joint);
+        level_.physics().destroyJoint(link->GetJointList()->joint);
     }
 
     LevelWorld level_{19};
