@@ -1,0 +1,17 @@
+#pragma once
+// The scripts of the hit effects. "Sparks", "Woods" and the stone chips "Stones_3" inside
+// "Stones" each take themselves off their parent, if they have one, on entering frame 11:
+// an effect is seen for ten frames and stops nowhere.
+#include "platform/display/MovieClip.h"
+
+namespace clips {
+
+inline constexpr int EFFECT_END_FRAME = 11;
+
+// Sets the frame-11 script of Sparks, Woods or Stones_3.
+void attachEffectScript(platform::display::MovieClip& clip);
+
+// Takes the clip off its parent; nothing when it has none.
+void removeFromParent(platform::display::MovieClip& clip);
+
+}  // namespace clips

@@ -1,0 +1,43 @@
+#pragma once
+// Art is painted once into an image at a few times its size and shared: every picture of the
+// same art shows the one image, scaled down into its box when it is drawn.
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Shape.h"
+
+namespace library::art {
+
+using Painter = std::function<void(cairo_t*)>;
+using Surface = std::shared_ptr<cairo_surface_t>;
+
+// Pixels of the baked image per pixel of the art's box.
+constexpr double DETAIL = 2;
+
+// The image of the art named `key`: painted by `paint` in the coordinates of `box` at
+// `detail` image pixels per unit, the first time the key is asked for. Images are kept
+// within a memory budget, the least recently used leaving first.
+Surface bake(const std::string& key, platform::display::Rect box, const Painter& paint, double detail = DETAIL);
+
+// A shape that shows the baked art with `box` as its bounds.
+std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, platform::display::Rect box,
+                                                     const Painter& paint, double detail = DETAIL);
+
+// The same for art that bleeds `bleed` units past its box on every side: the image covers the
+// larger area, while the shape's bounds stay `box` (a backdrop that must fill the view even
+// where its level places it a little short).
+std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, platform::display::Rect box,
+                                                        double bleed, const Painter& paint, double detail = DETAIL);
+
+// Shows the image in `box` on the context.
+void paintSurface(cairo_t* cr, const Surface& image, platform::display::Rect box);
+
+// Forgets every baked image (tests of the budget and of the art itself).
+void clearBakedArt();
+std::size_t bakedBytes();
+
+}  // namespace library::art

@@ -1,0 +1,14 @@
+#pragma once
+// Shared art of the screens: the title logo and the backdrop of the menus.
+#include <cairo.h>
+
+namespace library::screens {
+
+// The menus' backdrop, 640 x 480.
+void paintMenuBackdrop(cairo_t* cr);
+// The game's name on its plate, centred on (x, y), about w wide.
+void paintLogo(cairo_t* cr, double x, double y, double w);
+// A panel of riveted steel with a title band, filling (x, y, w, h).
+void paintPanel(cairo_t* cr, double x, double y, double w, double h, const char* title);
+
+}  // namespace library::screens
