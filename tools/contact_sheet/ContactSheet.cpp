@@ -186,22 +186,28 @@ int symbolsSheet(const std::string& out) {
 
 int screensSheet(const std::string& out) {
     using namespace library::symbols;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * W, 2 * H);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3 * W, 2 * H);
     cairo_t* cr = cairo_create(sheet);
-    auto at = [&](std::string_view name, double x, double y, double px, double py) {
-        auto symbol = library::pictures().create(name);
+    // Each cell: the symbols at their places on one stage.
+    struct Placed {
+        std::string_view name;
+        double x, y;
+    };
+    auto at = [&](std::vector<Placed> symbols, double x, double y) {
         Stage stage(W, H);
         stage.setBackgroundColor(0x202830);
-        symbol->setX(px);
-        symbol->setY(py);
-        stage.addChild(symbol);
+        for (const Placed& p : symbols) {
+            auto symbol = library::pictures().create(p.name);
+            symbol->setX(p.x);
+            symbol->setY(p.y);
+            stage.addChild(symbol);
+        }
         BitmapData shot(W, H, false, 0xFF000000);
         stage.renderTo(shot);
         cairo_set_source_surface(cr, shot.surface(), x, y);
         cairo_paint(cr);
     };
-    at(MAIN_MENU, 0, 0, 0, 0);
-    at(LEVELS_SCREEN, W, 0, 0, 0);
+    at({{MAIN_MENU, 0, 0}}, 0, 0);
     // The level menu's tiles, as the menu lays them out.
     {
         Stage stage(W, H);
@@ -225,9 +231,10 @@ int screensSheet(const std::string& out) {
         cairo_set_source_surface(cr, shot.surface(), W, 0);
         cairo_paint(cr);
     }
-    at(INTERFACE, 0, H, 0, 0);
-    at(WIN_PANEL, 0, H, 320, 200);
-    at(HELP_PANEL, W, H, 320, 240);
+    at({{"Back_03", -25, -20}, {INTERFACE, 0, 0}, {WIN_PANEL, 320, 230}, {CURSOR, 420, 300}}, 0, H);
+    at({{"Back_07", -120, -60}, {HELP_PANEL, 320, 240}}, W, H);
+    at({{MAIN_MENU, 0, 0}, {PROMO_PANEL, 320, 235}}, 2 * W, 0);
+    at({{"Back_12", -10, 40}, {"Walls_12", -47, -59}, {INTERFACE, 0, 0}}, 2 * W, H);
     cairo_destroy(cr);
     return write(sheet, out) ? 0 : 1;
 }

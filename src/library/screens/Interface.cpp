@@ -65,8 +65,8 @@ std::shared_ptr<Sprite> hud() {
     const double mid = TOP + 33;
     add(iconButton("btnRestart", Icon::RESTART, 44, BUTTON), 34, mid);
     add(iconButton("btnSelectLevel", Icon::LEVELS, 44, BUTTON_BLUE), 86, mid);
-    add(field("fldLevel", 214, TOP + 24, 96, 28, 18, 0xffd23a, "1"), 0, 0);
-    add(field("fldShoots", 340, TOP + 24, 96, 28, 18, 0x9ff8ff, "0"), 0, 0);
+    strip->addChild(field("fldLevel", 214, TOP + 24, 96, 28, 18, 0xffd23a, "1"));
+    strip->addChild(field("fldShoots", 340, TOP + 24, 96, 28, 18, 0x9ff8ff, "0"));
     add(iconSwitch("btnSound", Icon::SOUND, 44, BUTTON), 502, mid);
     add(iconSwitch("btnMusic", Icon::MUSIC, 44, BUTTON), 554, mid);
     add(iconButton("btnMoreGame", Icon::MORE, 44, BUTTON_GREEN), 606, mid);
