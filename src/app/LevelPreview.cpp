@@ -5,6 +5,7 @@
 #include "app/Trace.h"
 #include "app/WorldDump.h"
 #include "levels/Levels.h"
+#include "library/Library.h"
 #include "parser/Simulator.h"
 #include "parser/utils/WorldDump.h"
 
@@ -60,7 +61,10 @@ void startLevel(int n) {
 
 Game levelPreview() {
     Game game;
-    game.start = [](platform::display::Stage& stage) { preview().stage = &stage; };
+    game.start = [](platform::display::Stage& stage) {
+        library::install();
+        preview().stage = &stage;
+    };
     game.startLevel = startLevel;
     game.stop = [] {
         stop();
