@@ -3,6 +3,7 @@
 //   contact_sheet level N OUT.png    one level at full size
 //   contact_sheet symbols OUT.png    every symbol of the picture library, labelled
 //   contact_sheet screens OUT.png    the screen layouts and pop-ups
+//   contact_sheet frames OUT.png     every frame of the animated symbols
 //   contact_sheet compose OUT.png LEVEL_01.png ... LEVEL_25.png
 //                                    the game's own screenshots of the levels, 5 x 5; exits 3
 //                                    when a screenshot shows nothing but one colour
@@ -239,8 +240,49 @@ int screensSheet(const std::string& out) {
     return write(sheet, out) ? 0 : 1;
 }
 
+// Every frame of the animated symbols, one clip a row; the monsters with one cell per state.
+int framesSheet(const std::string& out) {
+    using platform::display::MovieClip;
+    const char* const clips[] = {"Sparks", "Woods", "Stones_3", "BarrelSprite", "BarrelSprite_2", "LaserBolt",
+                                 "LavaSprite", "ArrowsShow", "CursorSprite", "LevelNumber"};
+    constexpr int cols = 18, cell = 90;
+    const int rows = static_cast<int>(std::size(clips)) + 4;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.45, 0.5, 0.56);
+    cairo_paint(cr);
+    int row = 0;
+    for (const char* name : clips) {
+        auto clip = std::static_pointer_cast<MovieClip>(library::pictures().create(name));
+        for (int f = 1; f <= std::min(cols, clip->totalFrames()); ++f) {
+            clip->gotoAndStop(f);
+            drawFitted(cr, *clip, (f - 1) * cell + 2, row * cell + 2, cell - 4, cell - 16);
+        }
+        label(cr, name, 4, row * cell + cell - 4, 10);
+        ++row;
+    }
+    const char* const states[] = {"Stand", "Run", "Fall", "Press", "Lava", "Laser", "Barrel"};
+    for (int kind = 1; kind <= 4; ++kind, ++row) {
+        auto monster = std::static_pointer_cast<MovieClip>(library::pictures().create("MonsterSprite_" + std::to_string(kind)));
+        int col = 0;
+        for (const char* state : states) {
+            monster->gotoAndStop(state);
+            auto animation = std::static_pointer_cast<MovieClip>(monster->getChildAt(0));
+            // The start, the middle and the end of each state's animation.
+            for (int f : {1, (animation->totalFrames() + 1) / 2, animation->totalFrames()}) {
+                animation->gotoAndStop(f);
+                drawFitted(cr, *monster, col * cell + 2, row * cell + 2, cell - 4, cell - 16);
+                if (f == 1) label(cr, state, col * cell + 4, row * cell + cell - 4, 10);
+                if (++col >= cols) break;
+            }
+        }
+    }
+    cairo_destroy(cr);
+    return write(sheet, out) ? 0 : 1;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: contact_sheet levels|symbols|screens OUT.png | level N OUT.png | compose OUT.png SHOTS...\n");
+    std::fprintf(stderr, "usage: contact_sheet levels|symbols|screens|frames OUT.png | level N OUT.png | compose OUT.png SHOTS...\n");
     return 2;
 }
 
@@ -254,6 +296,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "levels") return levelsSheet(args[1]);
     if (args.size() == 2 && args[0] == "symbols") return symbolsSheet(args[1]);
     if (args.size() == 2 && args[0] == "screens") return screensSheet(args[1]);
+    if (args.size() == 2 && args[0] == "frames") return framesSheet(args[1]);
     if (args.size() >= 3 && args[0] == "compose") {
         return composeSheet(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     }

@@ -12,6 +12,7 @@
 #include "library/art/Baked.h"
 #include "library/stage/LevelShapes.h"
 #include "library/stage/WallArt.h"
+#include "library/stage/WallsPicture.h"
 
 namespace library::stage {
 
@@ -27,11 +28,18 @@ std::string levelName(const char* prefix, int level) {
     return name;
 }
 
-std::shared_ptr<platform::display::DisplayObject> wallsPicture(int level) {
+std::shared_ptr<platform::display::DisplayObject> levelWalls(int level) {
     const std::string name = levelName("Walls", level);
     const pugi::xml_document* document = levels::Levels::level(level);
-    const pugi::xml_node world = document ? document->child("world") : pugi::xml_node();
-    const auto placement = world ? findPicture(world, name) : std::nullopt;
+    return wallsPicture(document ? document->child("world") : pugi::xml_node(), name, name,
+                        static_cast<std::uint64_t>(level) * 7919);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::display::DisplayObject> wallsPicture(pugi::xml_node world, const std::string& image,
+                                                               const std::string& cacheKey, std::uint64_t seed) {
+    const auto placement = world ? findPicture(world, image) : std::nullopt;
     if (!placement || !(placement->width > 0 && placement->height > 0)) {
         // Nothing to draw on: an empty picture of the camera's size.
         auto empty = std::make_shared<platform::display::Shape>();
@@ -50,18 +58,16 @@ std::shared_ptr<platform::display::DisplayObject> wallsPicture(int level) {
         }
     }
     bleed = std::min(std::ceil(bleed) + 3, MAX_BLEED);
-    return art::bleedingShape(name, box, bleed, [m, walls, level](cairo_t* cr) {
+    return art::bleedingShape(cacheKey, box, bleed, [m, walls, seed](cairo_t* cr) {
         cairo_matrix_t toPicture{m.a, m.b, m.c, m.d, m.tx, m.ty};
         cairo_transform(cr, &toPicture);
-        paintWalls(cr, walls, static_cast<std::uint64_t>(level) * 7919);
+        paintWalls(cr, walls, seed);
     });
 }
 
-}  // namespace
-
 void registerWalls(PictureLibrary& library) {
     for (int level = 1; level <= 25; ++level) {
-        library.add(levelName("Walls", level), [level] { return wallsPicture(level); });
+        library.add(levelName("Walls", level), [level] { return levelWalls(level); });
     }
 }
 
