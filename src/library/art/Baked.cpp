@@ -99,21 +99,42 @@ void paintSurface(cairo_t* cr, const Surface& image, Rect box) {
     cairo_restore(cr);
 }
 
+namespace {
+
+// Art baked the first time it is drawn, so that frames nobody shows cost nothing.
+struct LazyArt {
+    std::string key;
+    Rect painted;
+    Painter paint;
+    double detail;
+    Surface image;
+};
+
+std::shared_ptr<platform::display::Shape> lazyShape(const std::string& key, Rect box, Rect painted,
+                                                    const Painter& paint, double detail) {
+    auto shape = std::make_shared<platform::display::Shape>();
+    auto art = std::make_shared<LazyArt>(LazyArt{key, painted, paint, detail, nullptr});
+    shape->graphics().drawCustom(box, [art](cairo_t* cr) {
+        if (!art->image) {
+            art->image = bake(art->key, art->painted, art->paint, art->detail);
+            art->paint = nullptr;
+        }
+        paintSurface(cr, art->image, art->painted);
+    });
+    return shape;
+}
+
+}  // namespace
+
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, Rect box, const Painter& paint,
                                                      double detail) {
-    auto shape = std::make_shared<platform::display::Shape>();
-    Surface image = bake(key, box, paint, detail);
-    shape->graphics().drawCustom(box, [image, box](cairo_t* cr) { paintSurface(cr, image, box); });
-    return shape;
+    return lazyShape(key, box, box, paint, detail);
 }
 
 std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, Rect box, double bleed,
                                                         const Painter& paint, double detail) {
-    auto shape = std::make_shared<platform::display::Shape>();
     const Rect painted{box.x - bleed, box.y - bleed, box.width + 2 * bleed, box.height + 2 * bleed};
-    Surface image = bake(key, painted, paint, detail);
-    shape->graphics().drawCustom(box, [image, painted](cairo_t* cr) { paintSurface(cr, image, painted); });
-    return shape;
+    return lazyShape(key, box, painted, paint, detail);
 }
 
 void clearBakedArt() {

@@ -23,7 +23,8 @@ constexpr double DETAIL = 2;
 // within a memory budget, the least recently used leaving first.
 Surface bake(const std::string& key, platform::display::Rect box, const Painter& paint, double detail = DETAIL);
 
-// A shape that shows the baked art with `box` as its bounds.
+// A shape that shows the baked art with `box` as its bounds. The art is baked when the shape
+// is first drawn; the painter must not refer to anything that may be gone by then.
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, platform::display::Rect box,
                                                      const Painter& paint, double detail = DETAIL);
 
