@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/ContentCache.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
@@ -14,9 +15,15 @@ public:
         : data_(std::move(data)), smoothing_(smoothing) {}
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) {
+        data_ = std::move(data);
+        ++version_;
+    }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v) {
+        smoothing_ = v;
+        ++version_;
+    }
 
 protected:
     void drawContent(const DrawContext& ctx, const Matrix& transform) const override;
@@ -25,8 +32,13 @@ protected:
     bool paintsAlphaDirectly() const override { return true; }
 
 private:
+    void paintData(const DrawContext& ctx) const;
+
     std::shared_ptr<BitmapData> data_;
     bool smoothing_;
+    // Counts the changes of the data shown and of the smoothing, for the picture on the device.
+    std::uint64_t version_ = 0;
+    mutable ContentCache onDevice_;
 };
 
 }  // namespace platform::display

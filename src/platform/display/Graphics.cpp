@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/ContentCache.h"
 #include "platform/display/PathGeometry.h"
 
 namespace platform::display {
@@ -128,6 +129,12 @@ struct Graphics::Impl {
         bool smoothing = false;
         Rect box;
     } raster;
+    // The content as last drawn on the device, for still art.
+    ContentCache onDevice;
+    // Whether the content is made of plain colour boxes (cheap to fill directly), as of
+    // boxesVersion.
+    bool boxes = false;
+    std::uint64_t boxesVersion = ~std::uint64_t{0};
 
     ~Impl() { dropRaster(); }
     void dropRaster() {
@@ -216,6 +223,7 @@ void Graphics::clear() {
     Impl& g = *impl_;
     g.items.clear();
     g.dropRaster();
+    g.onDevice.drop();
     g.current = -1;
     g.fillOpen = false;
     g.lineOn = false;
@@ -440,8 +448,58 @@ void Graphics::releaseDisposedBitmaps() const {
     }
 }
 
+namespace {
+
+bool hasCustom(const std::vector<Item>& items) {
+    return std::any_of(items.begin(), items.end(), [](const Item& item) { return item.custom; });
+}
+
+// Plain colour fills of horizontal and vertical edges, without lines: cairo fills these as
+// boxes, faster than it would paint a picture of them.
+bool solidBoxes(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.custom || item.fill.kind == Fill::Kind::Bitmap || item.fill.kind == Fill::Kind::Gradient) return false;
+        for (const Stroke& s : item.strokes) {
+            if (!s.path.empty()) return false;
+        }
+        if (!axisAligned(item.fillPath)) return false;
+    }
+    return true;
+}
+
+std::uint64_t bitmapVersions(const std::vector<Item>& items) {
+    std::uint64_t sum = 0;
+    for (const Item& item : items) {
+        if (item.fill.kind == Fill::Kind::Bitmap) sum += item.fill.bitmap->version();
+    }
+    return sum;
+}
+
+}  // namespace
+
 void Graphics::draw(const DrawContext& ctx, const Matrix& transform) const {
     releaseDisposedBitmaps();
+    Impl& g = *impl_;
+    // Custom drawings may show something new on every call: they are always drawn anew.
+    if (g.items.empty() || hasCustom(g.items)) {
+        drawDirectly(ctx, transform);
+        return;
+    }
+    if (g.boxesVersion != g.version) {
+        g.boxes = solidBoxes(g.items);
+        g.boxesVersion = g.version;
+    }
+    const bool upright = transform.b == 0 && transform.c == 0;
+    if (!(upright && g.boxes)) {
+        const ContentKey key{g.version, bitmapVersions(g.items)};
+        auto box = [this](const Matrix& m, BoundsBuilder& out) { addBounds(m, true, out); };
+        auto drawOn = [this](const DrawContext& c, const Matrix& m) { drawDirectly(c, m); };
+        if (g.onDevice.paint(ctx, transform, key, box, drawOn)) return;
+    }
+    drawDirectly(ctx, transform);
+}
+
+void Graphics::drawDirectly(const DrawContext& ctx, const Matrix& transform) const {
     const bool turned = std::abs(transform.b) > 1e-9 || std::abs(transform.c) > 1e-9;
     if (turned && drawThroughRaster(ctx, transform)) return;
     drawItems(impl_->items, ctx);
@@ -454,21 +512,16 @@ bool Graphics::drawThroughRaster(const DrawContext& ctx, const Matrix& transform
     // Lines measured in device pixels and custom drawings keep such art vector.
     Impl& g = *impl_;
     bool bitmapFill = false;
-    std::uint64_t bitmaps = 0;
     for (const Item& item : g.items) {
         if (item.custom) return false;
-        if (item.fill.kind != Fill::Kind::None && !item.fillPath.empty()) {
-            if (item.fill.kind == Fill::Kind::Bitmap) {
-                bitmapFill = true;
-                bitmaps += item.fill.bitmap->version();
-            }
-        }
+        if (item.fill.kind == Fill::Kind::Bitmap && !item.fillPath.empty()) bitmapFill = true;
         for (const Stroke& s : item.strokes) {
             if (s.style.thickness <= 0 || s.style.scaleMode == LineScaleMode::NONE) return false;
         }
     }
     if (!bitmapFill) return false;
 
+    const std::uint64_t bitmaps = bitmapVersions(g.items);
     Impl::Raster& r = g.raster;
     const double level = rasterLevel(transform);
     if (!r.surface || r.level != level || r.version != g.version || r.bitmaps != bitmaps ||

@@ -73,6 +73,7 @@ public:
 
 private:
     void releaseDisposedBitmaps() const;
+    void drawDirectly(const DrawContext& ctx, const Matrix& transform) const;
     bool drawThroughRaster(const DrawContext& ctx, const Matrix& transform) const;
 
     struct Impl;

@@ -206,6 +206,17 @@ bool insideEvenOdd(const Path& path, Point p) {
     return inside;
 }
 
+bool axisAligned(const Path& path) {
+    bool aligned = true;
+    for (Path::Op op : path.ops) {
+        if (op == Path::Op::Quad || op == Path::Op::Cubic) return false;
+    }
+    flatten(path, true, [&](Point a, Point b) {
+        if (a.x != b.x && a.y != b.y) aligned = false;
+    });
+    return aligned;
+}
+
 bool nearSegments(const Path& path, Point p, double radius) {
     bool near = false;
     flatten(path, false, [&](Point a, Point b) {

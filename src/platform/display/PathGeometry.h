@@ -57,6 +57,9 @@ void appendToCairo(cairo_t* cr, const Path& path);
 void addPathBounds(const Path& path, const Matrix& m, BoundsBuilder& out);
 // Whether p lies inside the path's subpaths (each closed) by the even-odd rule.
 bool insideEvenOdd(const Path& path, Point p);
+// Whether the path, with every subpath closed as a fill closes it, is made of horizontal and
+// vertical lines only.
+bool axisAligned(const Path& path);
 // Whether p lies within `radius` of the path's segments (as drawn, subpaths not closed
 // unless they end with a Close).
 bool nearSegments(const Path& path, Point p, double radius);
