@@ -1,5 +1,7 @@
 // One frame of a 640 x 480 stage with 200 shapes and bitmaps: filled polygons, circles,
-// bitmap-filled rectangles and bitmaps, rotated and scaled.
+// bitmap-filled rectangles and bitmaps, rotated and scaled. Still objects are painted from the
+// pictures the display tree keeps of them; the moving variant turns and shifts every object a
+// little each frame, so that every object is drawn anew, as bodies in flight are.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,6 +25,8 @@ std::shared_ptr<BitmapData> texture() {
 }
 
 // kind 0..3: only that kind of object; 4: the mix of all four.
+const char* const KINDS[] = {"polygons", "circles", "bitmap-filled rectangles", "bitmaps", "mixed"};
+
 void populate(Stage& stage, const std::shared_ptr<BitmapData>& wood, const std::shared_ptr<BitmapData>& sprite,
               int kind) {
     auto layer = std::make_shared<Sprite>();
@@ -85,9 +89,29 @@ void BM_DrawStageFrame(benchmark::State& state) {
         stage.renderTo(screen);
         benchmark::DoNotOptimize(screen.surface());
     }
-    static const char* kinds[] = {"polygons", "circles", "bitmap-filled rectangles", "bitmaps", "mixed"};
-    state.SetLabel(std::string("640x480, 200 ") + kinds[state.range(0)]);
+    state.SetLabel(std::string("640x480, 200 ") + KINDS[state.range(0)]);
 }
 BENCHMARK(BM_DrawStageFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMovingStageFrame(benchmark::State& state) {
+    Stage stage(640, 480);
+    auto wood = texture();
+    auto sprite = std::make_shared<BitmapData>(32, 32, true, 0xC0309030);
+    populate(stage, wood, sprite, static_cast<int>(state.range(0)));
+    auto layer = std::static_pointer_cast<Sprite>(stage.getChildAt(0));
+    BitmapData screen(640, 480, false);
+    double step = 0;
+    for (auto _ : state) {
+        step += 1;
+        for (const auto& object : layer->children()) {
+            object->setRotation(object->rotation() + 1.5);
+            object->setX(object->x() + (std::fmod(step, 2) == 0 ? 0.37 : -0.37));
+        }
+        stage.renderTo(screen);
+        benchmark::DoNotOptimize(screen.surface());
+    }
+    state.SetLabel(std::string("640x480, 200 moving ") + KINDS[state.range(0)]);
+}
+BENCHMARK(BM_DrawMovingStageFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
