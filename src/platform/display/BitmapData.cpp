@@ -45,7 +45,14 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
         throw std::invalid_argument("no memory for a bitmap of " + std::to_string(width) + " x " +
                                     std::to_string(height));
     }
-    fillRect(rect(), fillARGB);
+    // A new surface starts zeroed: transparent on ARGB32, black on RGB24 (which ignores the
+    // alpha byte). Only other colours need a fill.
+    const bool zeroed = transparent ? (fillARGB >> 24) == 0 : (fillARGB & 0xFFFFFF) == 0;
+    if (zeroed) {
+        notifyChanged();
+    } else {
+        fillRect(rect(), fillARGB);
+    }
 }
 
 BitmapData::~BitmapData() { dispose(); }
