@@ -39,6 +39,12 @@ void applyColorTransform(cairo_surface_t* image, const ColorTransform& ct) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
             if (a == 0) continue;
+            if (a == 255 && alpha[255] == 255) {
+                // Opaque stays opaque: no premultiplication to undo or redo.
+                row[x] = 0xFF000000u | (static_cast<std::uint32_t>(red[(p >> 16) & 0xFF]) << 16) |
+                         (static_cast<std::uint32_t>(green[(p >> 8) & 0xFF]) << 8) | blue[p & 0xFF];
+                continue;
+            }
             // Unpremultiply, transform, premultiply again.
             std::uint32_t r = (((p >> 16) & 0xFF) * 255 + a / 2) / a;
             std::uint32_t g = (((p >> 8) & 0xFF) * 255 + a / 2) / a;
