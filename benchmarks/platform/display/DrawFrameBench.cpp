@@ -114,4 +114,23 @@ void BM_DrawMovingStageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMovingStageFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// A frame in the middle of a screen change: the stage shows a full-screen photograph whose
+// red, green and blue offsets are half way to black.
+void BM_DrawFadingScreenFrame(benchmark::State& state) {
+    Stage stage(640, 480);
+    auto photo = std::make_shared<BitmapData>(700, 525, false, 0xFF336699);
+    photo->fillRect({40, 40, 300, 200}, 0xFFDDAA33);
+    auto shown = std::make_shared<Bitmap>(photo);
+    ColorTransform ct;
+    ct.redOffset = ct.greenOffset = ct.blueOffset = -128;
+    shown->setColorTransform(ct);
+    stage.addChild(shown);
+    BitmapData screen(640, 480, false);
+    for (auto _ : state) {
+        stage.renderTo(screen);
+        benchmark::DoNotOptimize(screen.surface());
+    }
+}
+BENCHMARK(BM_DrawFadingScreenFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
