@@ -45,6 +45,22 @@ TEST_P(LevelLeftAlone, KeepsEveryBodyFiniteEnabledAndInsideTheWorldBox) {
     }
 }
 
+TEST(LevelRun, SameOptionsAndSeedGiveTheSameRun) {
+    ScratchFolder folder;
+    auto run = [&](const std::string& name) {
+        const auto dump = folder / (name + ".json");
+        const auto trace = folder / (name + ".jsonl");
+        const Outcome outcome = runBoltworks({"--headless", "--save-dir", (folder / "saves").string(), "--level", "9",
+                                              "--seed", "5", "--frames", "200", "--dump-world", "200:" + dump.string(),
+                                              "--trace", trace.string()});
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        return readFile(dump) + readFile(trace);
+    };
+    const std::string first = run("first");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(run("second"), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelLeftAlone, ::testing::Range(1, 26),
                          [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
 
