@@ -50,6 +50,8 @@ Simulator* runningSimulator() { return Importer::main; }
 Simulator::Simulator() { init(); }
 
 Simulator::~Simulator() {
+    // The loader may be shared with the host and outlive this simulator.
+    stopWaitingForLibrary();
     if (Importer::main == this) Importer::main = nullptr;
 }
 
@@ -101,10 +103,15 @@ void Simulator::loadLibrary() {
         return;
     }
     libraryListener_ = libraryLoader->addEventListener(loaders::LibraryEvent::LIBRARY_IS_LOADED, [this](auto&) {
-        libraryLoader->removeEventListener(libraryListener_);
-        libraryListener_ = 0;
+        stopWaitingForLibrary();
         parseDocument();
     });
+}
+
+void Simulator::stopWaitingForLibrary() {
+    if (libraryListener_ == 0) return;
+    libraryLoader->removeEventListener(libraryListener_);
+    libraryListener_ = 0;
 }
 
 void Simulator::parseDocument() {
@@ -233,6 +240,8 @@ void Simulator::progress() {
 void Simulator::destroy() {
     stopProgress();
     untilDestroy();
+    // A level torn down while its library loads is not built afterwards.
+    stopWaitingForLibrary();
     if (world) {
         while (world->numChildren() > 1) world->removeChildAt(0);
         if (b2World* engine = world->world.get()) {

@@ -92,6 +92,7 @@ private:
     void buildPhysicWorld();
     void parseLayers();
     void loadLibrary();
+    void stopWaitingForLibrary();
 
     platform::display::Point cameraSize_;
     bool debugDrawing_ = false;

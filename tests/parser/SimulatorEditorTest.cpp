@@ -66,6 +66,24 @@ TEST_F(SimulatorEditorTest, LoadsTheListedLibraryBeforeBuilding) {
     EXPECT_EQ(sprites[0]->sprite->width(), 30);  // the crate of the loaded file (a missing one is empty)
 }
 
+TEST_F(SimulatorEditorTest, SimulatorGoneWhileItsLibraryLoadsIsNotBuiltLater) {
+    ASSERT_TRUE(document.load_string(crateLevel().c_str()));
+    simulator->startFromEditor(document);
+    simulator->destroy();
+    stage.enterFrame();
+    EXPECT_EQ(simulator->world, nullptr);
+    EXPECT_TRUE(simulator->layers->layersArray.empty());
+
+    // A loader the host still holds outlives the simulator that waited on it.
+    simulator = std::make_shared<Simulator>();
+    simulator->libraryLoader->setSource(std::make_shared<loaders::FolderLibrarySource>(folder));
+    simulator->startFromEditor(document);
+    const auto loader = simulator->libraryLoader;
+    simulator.reset();
+    stage.enterFrame();
+    EXPECT_EQ(loader->filesLoaded, 1);
+}
+
 TEST_F(SimulatorEditorTest, LibraryThatFailsToLoadStillLetsTheLevelBuild) {
     std::string doc = crateLevel();
     doc.replace(doc.find("Levels.json"), 11, "Gone.json");
