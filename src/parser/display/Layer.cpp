@@ -7,6 +7,8 @@
 #include "parser/objects/SpriteObject.h"
 #include "parser/utils/Importer.h"
 
+#include <utility>
+
 #include <pugixml.hpp>
 
 namespace parser::display {
@@ -82,13 +84,9 @@ void Layer::addObject(const ObjectPtr& obj) {
 void Layer::removeObject(BasicObject& obj) {
     ObjectPtr* head = listOf(obj);
     if (!head || !*head) return;
-    // Held for the call: the list's link may be the object's last owner.
-    ObjectPtr self = head->get() == &obj ? *head : (obj.prev ? obj.prev->next : nullptr);
-    if (obj.prev) obj.prev->next = obj.next;
-    if (obj.next) obj.next->prev = obj.prev;
-    if (head->get() == &obj) *head = obj.next;
-    obj.next.reset();
-    obj.prev = nullptr;
+    // The head may be the object's last owner: hold it for the call.
+    const ObjectPtr self = head->get() == &obj ? std::exchange(*head, obj.next) : nullptr;
+    obj.removeLinks();
 }
 
 std::vector<std::shared_ptr<objects::BodyObject>> Layer::getObjectsByName(const std::string& name) const {
