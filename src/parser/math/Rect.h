@@ -1,19 +1,10 @@
 #pragma once
-// An axis-aligned rectangle: left = x, right = x + width, top = y, bottom = y + height
-// (y points down, as on the screen).
+// The geometry helpers' rectangle is the display tree's: left = x, right = x + width,
+// top = y, bottom = y + height (y points down, as on the screen).
+#include "platform/display/Geometry.h"
 
 namespace parser::math {
 
-struct Rect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    double left() const { return x; }
-    double right() const { return x + width; }
-    double top() const { return y; }
-    double bottom() const { return y + height; }
-};
+using Rect = platform::display::Rect;
 
 }  // namespace parser::math
