@@ -26,6 +26,8 @@ InputScript readScript(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw UsageError{"--script: cannot read " + file.string()};
     auto parsed = InputScript::parse(in);
+    // A folder opens like a file but cannot be read: it is no script, not an empty one.
+    if (in.bad()) throw UsageError{"--script: cannot read " + file.string()};
     if (auto* error = std::get_if<ScriptError>(&parsed)) {
         throw UsageError{file.string() + ":" + std::to_string(error->line) + ": " + error->message};
     }

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"dumpAfterLastFrame", {"--headless", "--frames", "2", "--dump-world", "3:w.json"}, "after the last frame"},
         Refusal{"missingScript", {"--headless", "--frames", "1", "--script", "/nonexistent/input.txt"},
                 "cannot read /nonexistent/input.txt"},
+        Refusal{"scriptIsAFolder", {"--headless", "--frames", "1", "--script", "/"}, "cannot read /"},
         Refusal{"screenshotFolderMissing", {"--headless", "--frames", "1", "--screenshot", "1:/nonexistent/a.png"},
                 "no folder /nonexistent"},
         Refusal{"traceFolderMissing", {"--headless", "--frames", "1", "--trace", "/nonexistent/t.jsonl"},
