@@ -1,6 +1,7 @@
 // Every level document against the facts its level states, read from the XML itself.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,15 @@ TEST(AllLevelDocuments, HaveTheCommonForm) {
     }
 }
 
-TEST(AllLevelDocuments, EveryRowHasItsDocument) {
-    for (const auto& facts : allLevelFacts()) EXPECT_NE(Levels::level(facts.level), nullptr) << facts.level;
+TEST(AllLevelDocuments, EveryLevelHasOneRowAndEveryRowItsDocument) {
+    std::vector<int> rowLevels;
+    for (const auto& facts : allLevelFacts()) {
+        EXPECT_NE(Levels::level(facts.level), nullptr) << facts.level;
+        rowLevels.push_back(facts.level);
+    }
+    std::vector<int> everyLevel(25);
+    std::iota(everyLevel.begin(), everyLevel.end(), 1);
+    EXPECT_EQ(rowLevels, everyLevel);
 }
 
 namespace {
@@ -134,15 +142,12 @@ std::string missingLevels() {
 }  // namespace
 
 TEST(AllLevelDocuments, RegistryHoldsAllTwentyFive) {
-    const std::string missing = missingLevels();
-    if (!missing.empty()) GTEST_SKIP() << "levels still to be written:" << missing;
-    SUCCEED();
+    EXPECT_EQ(missingLevels(), "") << "levels without a document";
 }
 
 // Level 14 is our own design; the other 24 documents hold 311 pins and 2 rails.
 TEST(AllLevelDocuments, TheGivenDocumentsHold311PinsAnd2Rails) {
-    const std::string missing = missingLevels();
-    if (!missing.empty()) GTEST_SKIP() << "levels still to be written:" << missing;
+    ASSERT_EQ(missingLevels(), "") << "levels without a document";
     int pins = 0, rails = 0;
     for (int n = 1; n <= 25; ++n) {
         if (n == 14) continue;

@@ -12,10 +12,8 @@ std::vector<std::string> chainLinks(int first, int count) {
 
 std::vector<LevelFacts> allLevelFacts() {
     std::vector<LevelFacts> rows;
-    for (auto* rowsOf : {levelFactsA, levelFactsB, levelFactsC, levelFactsD, levelFactsE}) {
-        if (rowsOf == nullptr) continue;  // that row file is not written yet
+    for (auto* rowsOf : {levelFactsA, levelFactsB, levelFactsC, levelFactsD, levelFactsE})
         for (auto& row : rowsOf()) rows.push_back(std::move(row));
-    }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
     return rows;
 }

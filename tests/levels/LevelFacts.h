@@ -1,14 +1,13 @@
 #pragma once
 // What the all-levels test checks of each level document, one row per level.
 //
-// Each content engineer owns one row file and returns the rows of their levels:
+// Five row files each return the rows of their levels:
 //   facts_a.cpp  levelFactsA()  levels 1, 3, 4, 14
 //   facts_b.cpp  levelFactsB()  levels 2, 5, 6, 7, 8, 9
 //   facts_c.cpp  levelFactsC()  levels 10, 11, 12, 13, 15, 16
 //   facts_d.cpp  levelFactsD()  levels 17 to 20
 //   facts_e.cpp  levelFactsE()  levels 21 to 25
-// The functions are weak: a row file that does not exist yet simply gives no rows,
-// so a row file is added without touching any other file. A row:
+// A row:
 //
 //   #include "levels/LevelFacts.h"
 //   std::vector<LevelFacts> levelFactsB() {
@@ -67,11 +66,11 @@ void PrintTo(const LevelFacts& facts, std::ostream* out);
 // "i<first>" ... "i<first + count - 1>": the aliases of a chain's links.
 std::vector<std::string> chainLinks(int first, int count);
 
-[[gnu::weak]] std::vector<LevelFacts> levelFactsA();
-[[gnu::weak]] std::vector<LevelFacts> levelFactsB();
-[[gnu::weak]] std::vector<LevelFacts> levelFactsC();
-[[gnu::weak]] std::vector<LevelFacts> levelFactsD();
-[[gnu::weak]] std::vector<LevelFacts> levelFactsE();
+std::vector<LevelFacts> levelFactsA();
+std::vector<LevelFacts> levelFactsB();
+std::vector<LevelFacts> levelFactsC();
+std::vector<LevelFacts> levelFactsD();
+std::vector<LevelFacts> levelFactsE();
 
 // Every row of every row file, in level order.
 std::vector<LevelFacts> allLevelFacts();
