@@ -15,6 +15,13 @@ namespace parser::utils {
 
 namespace {
 
+// Impacts slower than this (physics units a second, pixels a frame) do not bounce; at the
+// documents' restitution of 0.2 such a bounce would stay under a third of a pixel a frame.
+// At Box2D's own 1, a light beam that a heavy body presses onto a static support bounces
+// off it in the time-of-impact sub-step of every step, and the heavy body sinks through
+// the beam (level 21's right-hand monster falls out of the level before the first shot).
+constexpr float RESTITUTION_THRESHOLD = 1.5f;
+
 // A value the engine takes only when it is not negative.
 float notNegative(pugi::xml_node element, const char* attribute) {
     const double value = number(element, attribute);
@@ -151,6 +158,7 @@ std::vector<ShapeDefinition> Importer::getShape(pugi::xml_node element, bool inG
         fixture.density = flag(flags, "static") ? 0 : notNegative(physic, "density");
         fixture.friction = notNegative(physic, "friction");
         fixture.restitution = static_cast<float>(number(physic, "restitution"));
+        fixture.restitutionThreshold = RESTITUTION_THRESHOLD;
         fixture.filter.categoryBits = bits(mask, "categoryBits");
         fixture.filter.maskBits = bits(mask, "maskBits");
         fixture.filter.groupIndex = group(mask, "groupIndex");
