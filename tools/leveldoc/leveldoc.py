@@ -216,13 +216,18 @@ class Context:
         return str(self.picture_count)
 
 
-def _vars(xml: Xml, variables: dict | Sequence | None):
-    if not variables:
-        return
-    items = variables.items() if isinstance(variables, dict) else variables
-    xml.open("extensions")
+def _vars_inline(xml: Xml, variables: dict | Sequence | None):
+    items = variables.items() if isinstance(variables, dict) else (variables or ())
     for name, value in items:
         xml.leaf("var", ("name", name), ("value", value if isinstance(value, str) else num(value)))
+
+
+def _vars(xml: Xml, variables: dict | Sequence | None):
+    """An element's extensions, left out when it has no vars."""
+    if not variables:
+        return
+    xml.open("extensions")
+    _vars_inline(xml, variables)
     xml.close("extensions")
 
 
@@ -289,6 +294,27 @@ class BodyPicture(_PictureBase):
 _DYNAMIC_COLORS = {METAL: "adc2f3", BRICK: "adc2f3", SPOKE: "adc2f3", WOOD: "faffc4"}
 
 
+def _write_body_head(xml: Xml, ctx: Context, z, body, kind: str):
+    """The basic and position lines that a body and a body group share."""
+    color = body.color or ("7fe57f" if body.static else _DYNAMIC_COLORS.get(body.id, "7fe57f"))
+    xml.leaf("basic", ("type", kind), ("name", body.name or f"{kind}{alias_number(body.alias)}"),
+             ("id", body.id), ("color", color), ("alias", body.alias))
+    xml.leaf("position", ("x", num(body.x)), ("y", num(body.y)),
+             ("z", num(body.z if body.z is not None else z)), ("angle", num(body.angle)),
+             ("centerX", num(body.centerX)), ("centerY", num(body.centerY)),
+             ("layer", body.layer or ctx.layer_alias))
+
+
+def _body_flags(body) -> list[tuple[str, str]]:
+    """The flags that a body and a body group share, showSprite where it has a picture."""
+    flags = [("active", "true"), ("static", flag(body.static)), ("bullet", flag(body.bullet)),
+             ("sleep", flag(body.sleep)), ("fixed", flag(body.fixed)),
+             ("fixedSprite", flag(body.fixedSprite))]
+    if body.picture is not None:
+        flags.append(("showSprite", "true"))
+    return flags
+
+
 @dataclass(kw_only=True)
 class _Body:
     alias: str
@@ -321,35 +347,19 @@ class _Body:
 
     kind = "Rectangle"
 
-    def _color(self) -> str:
-        if self.color:
-            return self.color
-        return "7fe57f" if self.static else _DYNAMIC_COLORS.get(self.id, "7fe57f")
-
     def _outline(self, xml: Xml):
         raise NotImplementedError
 
     def write(self, xml: Xml, ctx: Context, z):
         xml.open("body")
-        xml.leaf("basic", ("type", self.kind), ("name", self.name or f"{self.kind}{alias_number(self.alias)}"),
-                 ("id", self.id), ("color", self._color()), ("alias", self.alias))
-        xml.leaf("position", ("x", num(self.x)), ("y", num(self.y)),
-                 ("z", num(self.z if self.z is not None else z)), ("angle", num(self.angle)),
-                 ("centerX", num(self.centerX)), ("centerY", num(self.centerY)),
-                 ("layer", self.layer or ctx.layer_alias))
+        _write_body_head(xml, ctx, z, self, self.kind)
         self._outline(xml)
         xml.leaf("physic", ("density", num(self.density)), ("friction", num(self.friction)),
                  ("restitution", num(self.restitution)), ("linearDamping", num(self.linearDamping)),
                  ("angularDamping", num(self.angularDamping)))
         xml.leaf("mask", ("categoryBits", self.categoryBits), ("maskBits", self.maskBits),
                  ("groupIndex", num(self.groupIndex)))
-        flags = [("active", "true"), ("static", flag(self.static)), ("bullet", flag(self.bullet)),
-                 ("sleep", flag(self.sleep)), ("fixed", flag(self.fixed)),
-                 ("fixedSprite", flag(self.fixedSprite))]
-        if self.picture is not None:
-            flags.append(("showSprite", "true"))
-        flags.append(("sensor", flag(self.sensor)))
-        xml.leaf("boolean", *flags)
+        xml.leaf("boolean", *_body_flags(self), ("sensor", flag(self.sensor)))
         if self.picture is not None:
             self.picture.write(xml, ctx, z)
         _vars(xml, self.vars)
@@ -421,22 +431,11 @@ class Group:
         self.picture, self.vars = picture, vars
 
     def write(self, xml: Xml, ctx: Context, z):
-        color = self.color or ("7fe57f" if self.static else _DYNAMIC_COLORS.get(self.id, "7fe57f"))
         xml.open("bodyGroup")
-        xml.leaf("basic", ("type", "bodyGroup"), ("name", self.name or f"bodyGroup{alias_number(self.alias)}"),
-                 ("id", self.id), ("color", color), ("alias", self.alias))
-        xml.leaf("position", ("x", num(self.x)), ("y", num(self.y)),
-                 ("z", num(self.z if self.z is not None else z)), ("angle", num(self.angle)),
-                 ("centerX", num(self.centerX)), ("centerY", num(self.centerY)),
-                 ("layer", self.layer or ctx.layer_alias))
+        _write_body_head(xml, ctx, z, self, "bodyGroup")
         xml.leaf("physic", ("linearDamping", num(self.linearDamping)),
                  ("angularDamping", num(self.angularDamping)))
-        flags = [("active", "true"), ("static", flag(self.static)), ("bullet", flag(self.bullet)),
-                 ("sleep", flag(self.sleep)), ("fixed", flag(self.fixed)),
-                 ("fixedSprite", flag(self.fixedSprite))]
-        if self.picture is not None:
-            flags.append(("showSprite", "true"))
-        xml.leaf("boolean", *flags)
+        xml.leaf("boolean", *_body_flags(self))
         xml.open("shapes")
         for index, shape in enumerate(self.shapes):
             shape.write(xml, ctx, index)
@@ -685,11 +684,6 @@ class Template:
         xml.list("joints", lambda: [joint.write(xml, ctx) for joint in self.joints])
         xml.list("extensions", lambda: _vars_inline(xml, self.vars))
         xml.close("instance")
-
-
-def _vars_inline(xml: Xml, variables):
-    for name, value in (variables or {}).items():
-        xml.leaf("var", ("name", name), ("value", value if isinstance(value, str) else num(value)))
 
 
 class Catalogue:
