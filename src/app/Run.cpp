@@ -27,20 +27,14 @@ int report(int status, const std::string& message) {
     return status;
 }
 
-// No window and no sound device: frames as fast as they run.
-// Sounds go to the recorder, which the trace reads; a frame lets 1/40 s of playback pass.
+// No window and no sound device: frames as fast as they run. Sounds go to the recorder,
+// which the trace reads.
 int runHeadless(Session& session) {
     platform::device::setScreenResolution({kStageWidth, kStageHeight});
     auto* recorder = dynamic_cast<platform::audio::RecordingMixer*>(&platform::audio::mixer());
     if (recorder) trace::setContributor("sounds", [recorder] { return nlohmann::json(recorder->takeStarted()); });
     session.startGame();
-    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) {
-        session.runFrame(frame);
-        if (recorder) {
-            recorder->takeStarted();
-            recorder->advance(1 / kFrameRate);
-        }
-    }
+    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) session.runFrame(frame);
     trace::setContributor("sounds", {});
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "app/Game.h"
 #include "app/Trace.h"
 #include "app/WorldDump.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/RecordingMixer.h"
 #include "platform/display/BitmapData.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Store.h"
@@ -32,6 +34,15 @@ InputScript readScript(const fs::path& file) {
         throw UsageError{file.string() + ":" + std::to_string(error->line) + ": " + error->message};
     }
     return std::get<InputScript>(std::move(parsed));
+}
+
+// While the recorder stands in for the speakers (headless, or no sound device), a frame lets
+// 1/40 s of its playback pass and drops what was started, which the trace has had by then.
+void passPlayback() {
+    auto* recorder = dynamic_cast<platform::audio::RecordingMixer*>(&platform::audio::mixer());
+    if (!recorder) return;
+    recorder->takeStarted();
+    recorder->advance(1 / kFrameRate);
 }
 
 }  // namespace
@@ -77,6 +88,7 @@ void Session::runFrame(int frame) {
     if (script_) script_->deliver(frame, *stage_);
     stage_->enterFrame();
     writeOutputs(frame);
+    passPlayback();
 }
 
 void Session::writeOutputs(int frame) {

@@ -5,7 +5,8 @@
 //   1. the input events of that frame (the script's, after the window's);
 //   2. stage.enterFrame(): clips and their frame scripts, then the frame hooks (tweens and
 //      frame-delayed calls), then the ENTER_FRAME listeners;
-//   3. the outputs of that frame: screenshots, world dumps, the trace line.
+//   3. the outputs of that frame: screenshots, world dumps, the trace line;
+//   4. 1/40 s of playback on the sound recorder, when it stands in for the speakers.
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -24,7 +25,7 @@ inline constexpr int kStageHeight = 480;
 inline constexpr double kFrameRate = 40;
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
-// Thrown by Session::prepare for a bad option, a missing file or an unwritable output (exit 2).
+// Thrown by the Session constructor for a bad option, a missing file or an unwritable output (exit 2).
 struct UsageError {
     std::string message;
 };
