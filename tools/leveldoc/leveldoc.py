@@ -62,6 +62,8 @@ Elements (positional arguments first; every keyword is optional):
   Place(alias, template, x, y, angle="0", name=None, vars={...})  placement
   Monster(alias, x, y, type, orient, wait=None, name=None)        "Monster" placement
   Cannon(alias, x, y, angle="0", name=None)                        "Laser" placement
+  Walker(alias, name, x, y, type)     "Monster" placement with the vars type, wait "false",
+                                      orient "false", written in that order
   Pin(alias, body1, body2, x, y, locked=False, name=None, collide=False, layer=None)
   Rail(alias, body1, body2, x, y, axis=("1", "0"), limits=False, lower="0", upper="0")
   Comment(text)                                     an XML comment at that place
@@ -479,6 +481,12 @@ def Monster(alias, x, y, type, orient, wait=None, name=None, angle="0"):
 def Cannon(alias, x, y, angle="0", name=None):
     """The "Laser" placement: the cannon."""
     return Place(alias, "Laser", x, y, angle=angle, name=name)
+
+
+def Walker(alias, name, x, y, type):
+    """A "Monster" placement that walks from the start, its vars written type, wait, orient."""
+    return Place(alias, "Monster", x, y, name=name,
+                 vars=[("type", type), ("wait", "false"), ("orient", "false")])
 
 
 # ----------------------------------------------------------------------------

@@ -6,12 +6,6 @@ the right wall. Three walking monsters and one barrel on the lower floor."""
 from leveldoc import *
 
 
-def walker(alias, name, x, y, type):
-    """A monster that walks from the start; its vars are written type, wait, orient."""
-    return Place(alias, "Monster", x, y, name=name,
-                 vars=[("type", type), ("wait", "false"), ("orient", "false")])
-
-
 LEVEL = Level(10, [
     Layer([Picture("Back_10", "330", "260", "700", "525", name="sprite8", alias="s1")],
           hidden=True),
@@ -36,9 +30,9 @@ LEVEL = Level(10, [
     ], name="Dynamic_Walls"),
     Layer([
         Cannon("i1", "18.4", "244.75", name="instance42"),
-        walker("i2", "instance2", "356", "288", "4"),
-        walker("i3", "instance3", "457", "70", "2"),
-        walker("i4", "instance4", "577", "390", "3"),
+        Walker("i2", "instance2", "356", "288", "4"),
+        Walker("i3", "instance3", "457", "70", "2"),
+        Walker("i4", "instance4", "577", "390", "3"),
         Place("i5", "Barrel", "466", "380", name="instance5"),
     ]),
 ])

@@ -6,12 +6,6 @@ walk on the beam."""
 from leveldoc import *
 
 
-def walker(alias, name, x, y, type):
-    """A monster that walks from the start; its vars are written type, wait, orient."""
-    return Place(alias, "Monster", x, y, name=name,
-                 vars=[("type", type), ("wait", "false"), ("orient", "false")])
-
-
 LEVEL = Level(12, [
     Layer([Picture("Back_12", "320", "226", "659", "459", name="sprite8", alias="s1")]),
     Layer([]),
@@ -30,8 +24,8 @@ LEVEL = Level(12, [
         Rect("b10", GROUND, "412.1", "332.5", "85", "28", static=True, name="Rectangle25"),
     ], name="Dynamic_Walls"),
     Layer([
-        walker("i1", "instance1", "389", "123", "4"),
-        walker("i2", "instance2", "267", "123", "2"),
+        Walker("i1", "instance1", "389", "123", "4"),
+        Walker("i2", "instance2", "267", "123", "2"),
         Cannon("i3", "15.4", "307.75", name="instance3"),
         Rect("b23", METAL, "334", "226", "134", "18", angle="90", name="Rectangle30",
              picture=BodyPicture("MetalBalk_4", "136", "19", name="sprite8", alias="s3")),

@@ -12,12 +12,6 @@ def stage(alias, name, id, x, y, w, h):
     return Rect(alias, id, x, y, w, h, static=True, name=name)
 
 
-def walker(alias, name, x, y, type):
-    """A monster that walks from the start; its vars are written type, wait, orient."""
-    return Place(alias, "Monster", x, y, name=name,
-                 vars=[("type", type), ("wait", "false"), ("orient", "false")])
-
-
 LEVEL = Level(18, [
     Layer([Picture("Back_18", "319", "221", "653", "459", name="sprite13", alias="s13")],
           hidden=True, locked=True),
@@ -40,9 +34,9 @@ LEVEL = Level(18, [
         Rect("b11", WOOD, "368", "134", "100", "18", angle="90", name="Rectangle10",
              picture=BodyPicture("Wood_100", "101", "19", name="sprite11", alias="s3")),
         Cannon("i2", "18.4", "269.75", name="instance42"),
-        walker("i3", "instance4", "496", "227", "1"),
-        walker("i4", "instance5", "579", "227", "2"),
+        Walker("i3", "instance4", "496", "227", "1"),
+        Walker("i4", "instance5", "579", "227", "2"),
         Place("i5", "Barrel", "373", "371", name="instance6"),
-        walker("i6", "instance7", "458", "375", "4"),
+        Walker("i6", "instance7", "458", "375", "4"),
     ]),
 ])
