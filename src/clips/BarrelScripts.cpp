@@ -1,7 +1,5 @@
 #include "clips/BarrelScripts.h"
 
-#include "clips/EffectScripts.h"
-
 namespace clips {
 
 void attachBarrelScripts(platform::display::MovieClip& clip) {
@@ -9,7 +7,7 @@ void attachBarrelScripts(platform::display::MovieClip& clip) {
     clip.addFrameScript(BARREL_REST_FRAME, [self] { self->stop(); });
     clip.addFrameScript(BARREL_END_FRAME, [self] {
         self->stop();
-        removeFromParent(*self);
+        self->removeFromParent();
     });
 }
 

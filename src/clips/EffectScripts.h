@@ -11,7 +11,4 @@ inline constexpr int EFFECT_END_FRAME = 11;
 // Sets the frame-11 script of Sparks, Woods or Stones_3.
 void attachEffectScript(platform::display::MovieClip& clip);
 
-// Takes the clip off its parent; nothing when it has none.
-void removeFromParent(platform::display::MovieClip& clip);
-
 }  // namespace clips
