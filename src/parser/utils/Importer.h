@@ -82,8 +82,9 @@ public:
 private:
     static std::vector<ShapeDefinition> getBodyShapes(pugi::xml_node element, bool group);
     static std::vector<ShapeDefinition> getShape(pugi::xml_node element, bool inGroup = false);
+    // `nestedLeft`: how many more placements the outermost placement may hold within it.
     static std::shared_ptr<objects::InstanceObject> parseInstanceAt(pugi::xml_node element, display::Layer& layer,
-                                                                    int depth);
+                                                                    int depth, int& nestedLeft);
 };
 
 }  // namespace parser::utils

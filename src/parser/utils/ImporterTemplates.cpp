@@ -21,8 +21,11 @@ namespace {
 
 using objects::BasicObject;
 
-// Deeper than this, a template placing itself (or a ring of templates) is cut off.
+// A template placing itself (or a ring of templates) is cut off deeper than this, or once
+// one placement holds this many placements within it, whichever comes first: a template
+// placing itself twice would otherwise double the work at every level.
 constexpr int kMaxNesting = 16;
+constexpr int kMaxNestedPlacements = 256;
 
 std::vector<pugi::xml_node> childrenOf(pugi::xml_node list) {
     std::vector<pugi::xml_node> found;
@@ -75,11 +78,12 @@ void Importer::parseInstanceContent(pugi::xml_node instances) {
 }
 
 std::shared_ptr<objects::InstanceObject> Importer::parseInstance(pugi::xml_node element, display::Layer& layer) {
-    return parseInstanceAt(element, layer, 0);
+    int nestedLeft = kMaxNestedPlacements;
+    return parseInstanceAt(element, layer, 0, nestedLeft);
 }
 
 std::shared_ptr<objects::InstanceObject> Importer::parseInstanceAt(pugi::xml_node element, display::Layer& layer,
-                                                                   int depth) {
+                                                                   int depth, int& nestedLeft) {
     const std::string templateName = text(element, "name");
     const auto found = objects::InstanceObject::contentList.find(templateName);
     if (found == objects::InstanceObject::contentList.end()) {
@@ -88,6 +92,10 @@ std::shared_ptr<objects::InstanceObject> Importer::parseInstanceAt(pugi::xml_nod
     }
     if (depth >= kMaxNesting) {
         importTrace("placements of \"" + templateName + "\" nest too deep; skipped");
+        return nullptr;
+    }
+    if (depth > 0 && nestedLeft-- <= 0) {
+        importTrace("placements of \"" + templateName + "\" hold too many placements; skipped");
         return nullptr;
     }
     const objects::InstanceTemplate& entry = found->second;
@@ -114,7 +122,7 @@ std::shared_ptr<objects::InstanceObject> Importer::parseInstanceAt(pugi::xml_nod
         const std::string_view kind = copy.name();
         std::shared_ptr<BasicObject> object;
         if (kind == BasicObject::INSTANCE) {
-            object = parseInstanceAt(copy, layer, depth + 1);
+            object = parseInstanceAt(copy, layer, depth + 1, nestedLeft);
         } else if (isOneOf(kind, BasicObject::BODY, BasicObject::BODY_GROUP)) {
             auto body = parseObject(copy);
             if (body && body->body != nullptr) {

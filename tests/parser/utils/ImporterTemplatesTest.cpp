@@ -231,5 +231,22 @@ TEST_F(ImporterTemplates, UnknownOrSelfPlacingTemplatesAreCutOff) {
     EXPECT_LE(simulator->world->world->GetBodyCount(), 20);
 }
 
+// All placements filed below a placement, at any depth.
+int nestedPlacements(const objects::InstanceObject& placement) {
+    int count = 0;
+    for (const auto& inner : placement.content->getAllInstances()) count += 1 + nestedPlacements(*inner);
+    return count;
+}
+
+TEST_F(ImporterTemplates, TemplatePlacingItselfTwiceIsCutOffBeforeItMultiplies) {
+    const std::string twice = placement("Twice", "a", "", 0, 0, 0) + placement("Twice", "b", "", 10, 0, 0);
+    start(world(layer("Active_Items", placement("Twice", "outer", "i1", 100, 100, 0))),
+          catalogue(templateXml("Twice", twice)));
+    const auto outer = only("Twice");
+    ASSERT_TRUE(outer);
+    EXPECT_LE(nestedPlacements(*outer), 256);
+    EXPECT_TRUE(traced("too many"));
+}
+
 }  // namespace
 }  // namespace parser::utils
