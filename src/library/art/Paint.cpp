@@ -100,13 +100,4 @@ void glow(cairo_t* cr, double x, double y, double r, std::uint32_t rgb, double a
     cairo_fill(cr);
 }
 
-double Rng::next() {
-    // splitmix64
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
-}
-
 }  // namespace library::art

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/random/Random.h"
+
 namespace library::art {
 
 // Colours are 0xRRGGBB.
@@ -36,16 +38,17 @@ void rivet(cairo_t* cr, double x, double y, double r);
 // A soft glow: a radial gradient of the colour fading out at radius r.
 void glow(cairo_t* cr, double x, double y, double r, std::uint32_t rgb, double alpha);
 
-// A deterministic random source for textures (the same seed, the same art).
+// A deterministic random source for textures (the same seed, the same art), apart from the
+// game's own generator so that drawing never moves the game's sequence.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Rng(std::uint64_t seed) : random_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     // Uniform in [0, 1).
-    double next();
+    double next() { return random_.next(); }
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
 
 private:
-    std::uint64_t state_;
+    platform::random::Random random_;
 };
 
 // The outline colour of all art.
