@@ -82,10 +82,10 @@ void outline(cairo_t* cr, double width, std::uint32_t rgb) {
 
 void rivet(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
-    cairo_arc(cr, x + r * 0.25, y + r * 0.3, r, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, x + r * 0.25, y + r * 0.3, r, 0, TAU);
     setColor(cr, 0x000000, 0.35);
     cairo_fill(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, x, y, r, 0, TAU);
     radialSource(cr, x - r * 0.35, y - r * 0.35, 0, r * 1.3, {{0, 0xf4f7fa}, {0.5, 0x9aa5b1}, {1, 0x4a535e}});
     cairo_fill_preserve(cr);
     setColor(cr, INK, 0.8);
@@ -96,7 +96,7 @@ void rivet(cairo_t* cr, double x, double y, double r) {
 void glow(cairo_t* cr, double x, double y, double r, std::uint32_t rgb, double alpha) {
     cairo_new_path(cr);
     radialSource(cr, x, y, 0, r, {{0, rgb, alpha}, {1, rgb, 0}});
-    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, x, y, r, 0, TAU);
     cairo_fill(cr);
 }
 

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "platform/random/Random.h"
 
 namespace library::art {
+
+// A whole turn, in radians.
+inline constexpr double TAU = 2 * std::numbers::pi;
 
 // Colours are 0xRRGGBB.
 void setColor(cairo_t* cr, std::uint32_t rgb, double alpha = 1);

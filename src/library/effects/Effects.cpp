@@ -2,7 +2,6 @@
 // them): sparks off metal, wood chips off a cut, stone chips and dust off ground. Each lasts
 // ten frames and takes itself away on frame 11.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "clips/EffectScripts.h"
@@ -20,7 +19,6 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr int FRAMES = clips::EFFECT_END_FRAME;
 constexpr Rect BOX{-30, -45, 90, 90};
 

@@ -1,7 +1,6 @@
 // The explosive barrels: an upright one and a round one. Frame 1 is the intact barrel;
 // frames 2 to 17 glow, burst and smoke away; frame 18 is empty.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "clips/BarrelScripts.h"
@@ -17,7 +16,6 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr int GLOW_FRAMES = 5;  // frames 2 to 6: the barrel heats up before it bursts
 
 void hazardMark(cairo_t* cr, double cx, double cy, double r) {

@@ -18,7 +18,6 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr int GUN_FRAMES = 10;
 // The picture's box around the mount's centre (the cannon body's centre).
 constexpr Rect CANNON_BOX{-33, -46.85, 146, 93.7};

@@ -13,7 +13,6 @@ using namespace library::art;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr double W = 260, H = 50;
 constexpr int FRAMES = 20;
 

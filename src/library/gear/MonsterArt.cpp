@@ -13,7 +13,6 @@ using namespace library::art;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr double FEET = 27;
 
 struct Kind {

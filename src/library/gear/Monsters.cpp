@@ -2,11 +2,11 @@
 // holding the animation of that state, and the still "Monster_1" of the catalogue's
 // template. A death's animation starts when its frame is shown and ends on its last pose.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "library/Library.h"
 #include "library/Register.h"
+#include "library/art/Paint.h"
 #include "library/art/Picture.h"
 #include "library/gear/MonsterArt.h"
 #include "platform/display/Event.h"
@@ -19,7 +19,6 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr Rect MONSTER_BOX{-40, -66, 80, 98};
 
 struct State {

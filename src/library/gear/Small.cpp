@@ -1,7 +1,6 @@
 // Small gear: chain links, the bolt heads on fixed pins, the laser bolt, the elevator's
 // roller and the joint markers of the drawn view.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "library/Library.h"
@@ -15,8 +14,6 @@ namespace library::gear {
 using namespace library::art;
 
 namespace {
-
-constexpr double TAU = 2 * std::numbers::pi;
 
 // A link seen face on: an oval ring.
 void paintRingLink(cairo_t* cr, double w, double h) {

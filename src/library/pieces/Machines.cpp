@@ -1,6 +1,5 @@
 // Moving machinery: the cart and its wheels, the spoke ball and the swing.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "library/Library.h"
@@ -14,8 +13,6 @@ namespace library::pieces {
 using namespace library::art;
 
 namespace {
-
-constexpr double TAU = 2 * std::numbers::pi;
 
 // The cart, drawn on its body's outline.
 void paintCart(cairo_t* cr) {

@@ -10,10 +10,6 @@ namespace library::pieces {
 
 using namespace library::art;
 
-namespace {
-constexpr double TAU = 2 * std::numbers::pi;
-}
-
 void paintWood(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed, bool vertical) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);

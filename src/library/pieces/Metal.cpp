@@ -18,8 +18,6 @@ using namespace library::art;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
-
 void steelSource(cairo_t* cr, double y0, double y1) {
     linearSource(cr, 0, y0, 0, y1, {{0, 0xd5dde6}, {0.35, 0x98a6b5}, {0.65, 0x7b8998}, {1, 0x4f5b68}});
 }

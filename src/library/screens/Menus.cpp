@@ -22,7 +22,6 @@ using platform::display::Sprite;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr double TILE_W = 66, TILE_H = 62;
 
 std::shared_ptr<Sprite> wordButton(const std::string& name, const std::string& word, Icon icon, std::uint32_t rgb) {

@@ -1,7 +1,6 @@
 // The pop-up panels, centred on their origin: the win panel "nextlevelmenu", the help panel and
 // the promotion panel, each of the last two with its "closeBtn".
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "library/Library.h"
@@ -20,8 +19,6 @@ using platform::display::MovieClip;
 using platform::display::Sprite;
 
 namespace {
-
-constexpr double TAU = 2 * std::numbers::pi;
 
 void place(Sprite& parent, std::shared_ptr<platform::display::DisplayObject> child, double x, double y) {
     child->setX(x);

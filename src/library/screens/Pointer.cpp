@@ -2,7 +2,6 @@
 // aiming arrows that run out along the gun.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "library/Library.h"
@@ -17,7 +16,6 @@ using namespace library::art;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 constexpr int ARROW_FRAMES = 12;
 
 void paintArrowCursor(cairo_t* cr) {

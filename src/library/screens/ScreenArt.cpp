@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "library/art/Paint.h"
 #include "library/gear/MonsterArt.h"
@@ -10,10 +9,6 @@
 namespace library::screens {
 
 using namespace library::art;
-
-namespace {
-constexpr double TAU = 2 * std::numbers::pi;
-}
 
 void paintMenuBackdrop(cairo_t* cr) {
     linearSource(cr, 0, 0, 0, 480, {{0, 0x3d6a94}, {0.7, 0x1c3048}, {1, 0x121e2c}});

@@ -15,8 +15,6 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
-
 void starPath(cairo_t* cr, double x, double y, double r) {
     for (int i = 0; i < 10; ++i) {
         const double a = -std::numbers::pi / 2 + i * TAU / 10;

@@ -2,7 +2,6 @@
 // palette; every level gets its own arrangement of wall panels, pipes, girders, gears and lamps.
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "levels/Levels.h"
@@ -18,7 +17,6 @@ using namespace library::art;
 
 namespace {
 
-constexpr double TAU = 2 * std::numbers::pi;
 // The hall runs on past the picture's edges, so that it fills the view wherever the level puts it.
 constexpr double BLEED = 60;
 
