@@ -17,6 +17,7 @@
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/BodyObject.h"
 #include "parser/objects/InstanceObject.h"
+#include "parser/utils/Importer.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
 #include "platform/display/Sprite.h"
@@ -71,10 +72,7 @@ protected:
     b2World& world() { return *simulator_->world->world; }
     const parser::display::LayerManager& layers() { return *simulator_->layers; }
 
-    b2Body* body(const std::string& alias) {
-        const auto found = simulator_->getBodies().find(alias);
-        return found == simulator_->getBodies().end() ? nullptr : found->second;
-    }
+    b2Body* body(const std::string& alias) { return parser::utils::Importer::findBody(alias); }
 
     std::shared_ptr<parser::Simulator> simulator_;
     parser::utils::TraceSink previousSink_;

@@ -7,6 +7,7 @@
 
 #include "levels/Levels.h"
 #include "parser/Simulator.h"
+#include "parser/utils/Importer.h"
 #include "parser/utils/PhysicWorld.h"
 
 class LevelWorld {
@@ -27,10 +28,7 @@ public:
     b2World& engine() { return *simulator_->world->world; }
 
     // The body entered under a document alias, or null.
-    b2Body* body(const std::string& alias) {
-        const auto found = simulator_->getBodies().find(alias);
-        return found == simulator_->getBodies().end() ? nullptr : found->second;
-    }
+    b2Body* body(const std::string& alias) { return parser::utils::Importer::findBody(alias); }
     void step(int frames) {
         for (int k = 0; k < frames; ++k) physics().worldStep();
     }
