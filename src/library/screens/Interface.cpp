@@ -57,19 +57,14 @@ void paintStrip(cairo_t* cr) {
 std::shared_ptr<Sprite> hud() {
     auto strip = std::make_shared<Sprite>();
     strip->addChild(art::bakedShape("InterfaceSprite.strip", {0, TOP, 640, HEIGHT}, paintStrip));
-    auto add = [&](std::shared_ptr<platform::display::DisplayObject> child, double x, double y) {
-        child->setX(x);
-        child->setY(y);
-        strip->addChild(child);
-    };
     const double mid = TOP + 33;
-    add(iconButton("btnRestart", Icon::RESTART, 44, BUTTON), 34, mid);
-    add(iconButton("btnSelectLevel", Icon::LEVELS, 44, BUTTON_BLUE), 86, mid);
+    place(*strip, iconButton("btnRestart", Icon::RESTART, 44, BUTTON), 34, mid);
+    place(*strip, iconButton("btnSelectLevel", Icon::LEVELS, 44, BUTTON_BLUE), 86, mid);
     strip->addChild(field("fldLevel", 214, TOP + 24, 96, 28, 18, 0xffd23a, "1"));
     strip->addChild(field("fldShoots", 340, TOP + 24, 96, 28, 18, 0x9ff8ff, "0"));
-    add(iconSwitch("btnSound", Icon::SOUND, 44, BUTTON), 502, mid);
-    add(iconSwitch("btnMusic", Icon::MUSIC, 44, BUTTON), 554, mid);
-    add(iconButton("btnMoreGame", Icon::MORE, 44, BUTTON_GREEN), 606, mid);
+    place(*strip, iconSwitch("btnSound", Icon::SOUND, 44, BUTTON), 502, mid);
+    place(*strip, iconSwitch("btnMusic", Icon::MUSIC, 44, BUTTON), 554, mid);
+    place(*strip, iconButton("btnMoreGame", Icon::MORE, 44, BUTTON_GREEN), 606, mid);
     return strip;
 }
 

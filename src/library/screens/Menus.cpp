@@ -64,19 +64,14 @@ std::shared_ptr<Sprite> mainMenu() {
         gear::paintMonster(cr, 3, wary);
         cairo_restore(cr);
     }, 1));
-    auto add = [&](std::shared_ptr<platform::display::DisplayObject> child, double x, double y) {
-        child->setX(x);
-        child->setY(y);
-        screen->addChild(child);
-    };
-    add(wordButton("btnPlayGame", "PLAY", Icon::PLAY, BUTTON_GREEN), 320, 250);
-    add(wordButton("btnPopChart", "SCORES", Icon::TROPHY, BUTTON_BLUE), 320, 318);
+    place(*screen, wordButton("btnPlayGame", "PLAY", Icon::PLAY, BUTTON_GREEN), 320, 250);
+    place(*screen, wordButton("btnPopChart", "SCORES", Icon::TROPHY, BUTTON_BLUE), 320, 318);
     auto promo = wordButton("btnPromo", "MORE", Icon::HEART, BUTTON_RED);
-    add(promo, 320, 386);
-    add(caret(), 208, 250);
-    add(iconSwitch("btnMusic", Icon::MUSIC, 46, BUTTON), 38, 36);
-    add(iconSwitch("btnSound", Icon::SOUND, 46, BUTTON), 92, 36);
-    add(iconButton("btnMoreGame", Icon::MORE, 46, BUTTON_BLUE), 602, 36);
+    place(*screen, promo, 320, 386);
+    place(*screen, caret(), 208, 250);
+    place(*screen, iconSwitch("btnMusic", Icon::MUSIC, 46, BUTTON), 38, 36);
+    place(*screen, iconSwitch("btnSound", Icon::SOUND, 46, BUTTON), 92, 36);
+    place(*screen, iconButton("btnMoreGame", Icon::MORE, 46, BUTTON_BLUE), 602, 36);
     return screen;
 }
 
@@ -100,14 +95,9 @@ std::shared_ptr<Sprite> levelsScreen() {
         gear::paintMonster(cr, 2, grin);
         cairo_restore(cr);
     }, 1));
-    auto add = [&](std::shared_ptr<platform::display::DisplayObject> child, double x, double y) {
-        child->setX(x);
-        child->setY(y);
-        screen->addChild(child);
-    };
-    add(iconButton("btnMainMenu", Icon::HOME, 54, BUTTON), 455, 380);
-    add(iconButton("btnRateMe", Icon::STAR, 54, BUTTON_GREEN), 515, 380);
-    add(iconButton("btnMoreGame", Icon::MORE, 54, BUTTON_BLUE), 575, 380);
+    place(*screen, iconButton("btnMainMenu", Icon::HOME, 54, BUTTON), 455, 380);
+    place(*screen, iconButton("btnRateMe", Icon::STAR, 54, BUTTON_GREEN), 515, 380);
+    place(*screen, iconButton("btnMoreGame", Icon::MORE, 54, BUTTON_BLUE), 575, 380);
     return screen;
 }
 

@@ -20,12 +20,6 @@ using platform::display::Sprite;
 
 namespace {
 
-void place(Sprite& parent, std::shared_ptr<platform::display::DisplayObject> child, double x, double y) {
-    child->setX(x);
-    child->setY(y);
-    parent.addChild(child);
-}
-
 std::shared_ptr<Sprite> winPanel() {
     auto panel = std::make_shared<Sprite>();
     const double w = 320, h = 260;

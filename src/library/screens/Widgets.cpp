@@ -215,6 +215,13 @@ void paintIcon(cairo_t* cr, Icon icon, double x, double y, double size, bool off
     cairo_restore(cr);
 }
 
+void place(platform::display::DisplayObjectContainer& parent, std::shared_ptr<platform::display::DisplayObject> child,
+           double x, double y) {
+    child->setX(x);
+    child->setY(y);
+    parent.addChild(std::move(child));
+}
+
 std::shared_ptr<platform::display::Sprite> button(const std::string& name, const std::string& key, double w, double h,
                                                   const Painter& face) {
     auto b = std::make_shared<platform::display::Sprite>();

@@ -33,6 +33,10 @@ enum class Icon { PLAY, RESTART, LEVELS, MORE, HOME, TROPHY, STAR, SOUND, MUSIC,
 // An icon of about `size` across, centred on (x, y); `off` crosses it out.
 void paintIcon(cairo_t* cr, Icon icon, double x, double y, double size, bool off = false);
 
+// Puts `child` at (x, y) on top of `parent`'s children.
+void place(platform::display::DisplayObjectContainer& parent, std::shared_ptr<platform::display::DisplayObject> child,
+           double x, double y);
+
 // A push button: a sprite named `name`, w x h, that lights up under the pointer.
 std::shared_ptr<platform::display::Sprite> button(const std::string& name, const std::string& key, double w, double h,
                                                   const Painter& face);
