@@ -14,10 +14,12 @@ namespace parser::utils {
 bool flag(const char* text);
 bool flag(pugi::xml_node element, const char* attribute);
 
-// Decimal (also integer): optional sign, digits, optional point and fraction. Absent: 0.
+// Decimal (also integer): optional sign, digits, optional point and fraction, at most 1e9
+// either way (a larger one is refused like any other bad text). Absent: 0.
 double number(pugi::xml_node element, const char* attribute);
 
-// Four hexadecimal digits, either case, read as an unsigned number. Absent: 0.
+// Hexadecimal digits, either case, without sign or prefix, read as an unsigned 32-bit number
+// (the documents write four). Absent: 0.
 std::uint32_t hex(pugi::xml_node element, const char* attribute);
 
 // Free text; absent: empty.
