@@ -45,7 +45,8 @@ public:
     // Null until start, null again after destroy.
     std::shared_ptr<utils::PhysicWorld> world;
     std::shared_ptr<loaders::LibraryLoader> libraryLoader;
-    // The document being run (the "world" element); it must outlive the simulator's start.
+    // The document being run (the "world" element); it must outlive the build: the start, or
+    // on the editor path the load of its library files.
     pugi::xml_node doc;
 
     // "Standard" and "Engine" select those modes; any other text selects "Sprites".
