@@ -7,7 +7,8 @@ ContactPoint ContactBridge::pointOf(b2Contact* contact) {
 }
 
 void ContactBridge::BeginContact(b2Contact* contact) {
-    if (stepping_) begun_.insert(contact);
+    // The engine begins contacts only inside its step.
+    begun_.insert(contact);
     // Held for the call: the listener may be replaced from inside it.
     if (auto listener = listener_) listener->added(pointOf(contact));
 }
@@ -18,10 +19,7 @@ void ContactBridge::EndContact(b2Contact* contact) {
     if (auto listener = listener_) listener->removed(pointOf(contact));
 }
 
-void ContactBridge::beginStep() {
-    begun_.clear();
-    stepping_ = true;
-}
+void ContactBridge::beginStep() { begun_.clear(); }
 
 void ContactBridge::reportPersisting(b2World& world) {
     auto listener = listener_;
@@ -33,9 +31,6 @@ void ContactBridge::reportPersisting(b2World& world) {
     }
 }
 
-void ContactBridge::endStep() {
-    stepping_ = false;
-    begun_.clear();
-}
+void ContactBridge::endStep() { begun_.clear(); }
 
 }  // namespace parser::utils

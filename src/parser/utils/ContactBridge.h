@@ -30,7 +30,6 @@ private:
     std::shared_ptr<ContactEvents> listener_;
     // Contacts that began in the current step (membership only; never iterated).
     std::unordered_set<const b2Contact*> begun_;
-    bool stepping_ = false;
 };
 
 }  // namespace parser::utils
