@@ -10,6 +10,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <type_traits>
 
@@ -209,7 +210,7 @@ public:
     static double random(double min, double max);
 
 private:
-    static constexpr double PI_ = 3.14159265358979323846;
+    static constexpr double PI_ = std::numbers::pi;
 
     template <PointLike P>
     static double x(const P& p) {
