@@ -38,6 +38,12 @@ void lightUnderPointer(DisplayObject& target) {
     });
 }
 
+// The name of an icon widget's baked art, made of everything its painting depends on.
+std::string iconArtKey(const char* kind, Icon icon, std::uint32_t rgb, double size) {
+    return std::string(kind) + "." + std::to_string(static_cast<int>(icon)) + "." + std::to_string(rgb) + "." +
+           std::to_string(size);
+}
+
 }  // namespace
 
 void paintPlate(cairo_t* cr, double x, double y, double w, double h, std::uint32_t rgb, double radius) {
@@ -234,22 +240,19 @@ std::shared_ptr<platform::display::Sprite> button(const std::string& name, const
 
 std::shared_ptr<platform::display::Sprite> iconButton(const std::string& name, Icon icon, double size,
                                                       std::uint32_t rgb) {
-    return button(name, "button." + std::to_string(static_cast<int>(icon)) + "." + std::to_string(rgb) + "." +
-                            std::to_string(size),
-                  size, size, [=](cairo_t* cr) {
-                      paintPlate(cr, -size / 2, -size / 2, size, size, rgb, size * 0.3);
-                      paintIcon(cr, icon, 0, -1, size * 0.55);
-                  });
+    return button(name, iconArtKey("button", icon, rgb, size), size, size, [=](cairo_t* cr) {
+        paintPlate(cr, -size / 2, -size / 2, size, size, rgb, size * 0.3);
+        paintIcon(cr, icon, 0, -1, size * 0.55);
+    });
 }
 
 std::shared_ptr<platform::display::MovieClip> iconSwitch(const std::string& name, Icon icon, double size,
                                                          std::uint32_t rgb) {
-    auto clip = bakedClip("switch." + std::to_string(static_cast<int>(icon)) + "." + std::to_string(size),
-                          centred(size, size), 2, [=](cairo_t* cr, int f) {
-                              const bool off = f == 2;
-                              paintPlate(cr, -size / 2, -size / 2, size, size, off ? 0x8a8a8a : rgb, size * 0.3);
-                              paintIcon(cr, icon, 0, -1, size * 0.55, off);
-                          });
+    auto clip = bakedClip(iconArtKey("switch", icon, rgb, size), centred(size, size), 2, [=](cairo_t* cr, int f) {
+        const bool off = f == 2;
+        paintPlate(cr, -size / 2, -size / 2, size, size, off ? 0x8a8a8a : rgb, size * 0.3);
+        paintIcon(cr, icon, 0, -1, size * 0.55, off);
+    });
     clip->setName(name);
     clip->stop();
     clip->setMouseChildren(false);
