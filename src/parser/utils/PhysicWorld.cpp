@@ -1,6 +1,7 @@
 #include "parser/utils/PhysicWorld.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "parser/Styles.h"
@@ -36,7 +37,8 @@ private:
     b2MouseJoint*& mouseJoint_;
 };
 
-bool finite(double v) { return std::isfinite(v); }
+// The engine computes in floats: a value must also be finite as one.
+bool finite(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 }  // namespace
 
@@ -52,7 +54,7 @@ PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options(opts) {
 
     double gravity = opts.gravity;
     if (!finite(gravity)) {
-        worldTrace("PhysicWorld: gravity is not a number; using 0");
+        worldTrace("PhysicWorld: gravity is not a number the engine can take; using 0");
         gravity = 0;
     }
     double its = opts.iterations;
@@ -61,7 +63,7 @@ PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options(opts) {
         its = 10;
     }
     iterations = static_cast<int>(its);
-    if (finite(opts.timestep) && opts.timestep > 0 && finite(1 / opts.timestep)) {
+    if (std::isfinite(opts.timestep) && opts.timestep > 0 && finite(1 / opts.timestep)) {
         timeStep = 1 / opts.timestep;
     } else {
         worldTrace("PhysicWorld: timestep must be a positive number; using 30 steps a second");

@@ -49,11 +49,13 @@ TEST(PhysicWorldOptionsTest, UnusableOptionsFallBackWithTrace) {
     };
     const Case cases[] = {
         {"gravity", [](PhysicWorldOptions& o, double n, double) { o.gravity = n; }},
+        {"gravity", [](PhysicWorldOptions& o, double, double) { o.gravity = 1e300; }},  // beyond float
         {"iterations", [](PhysicWorldOptions& o, double n, double) { o.iterations = n; }},
         {"iterations", [](PhysicWorldOptions& o, double, double) { o.iterations = 0; }},
         {"iterations", [](PhysicWorldOptions& o, double, double i) { o.iterations = i; }},
         {"timestep", [](PhysicWorldOptions& o, double, double) { o.timestep = 0; }},
         {"timestep", [](PhysicWorldOptions& o, double n, double) { o.timestep = n; }},
+        {"timestep", [](PhysicWorldOptions& o, double, double) { o.timestep = 1e-300; }},  // step beyond float
         {"world box", [](PhysicWorldOptions& o, double, double i) { o.upperBound.x = i; }},
         {"world box", [](PhysicWorldOptions& o, double, double) { o.upperBound = o.lowerBound; }},
     };
@@ -67,6 +69,7 @@ TEST(PhysicWorldOptionsTest, UnusableOptionsFallBackWithTrace) {
         EXPECT_TRUE(std::isfinite(w->world->GetGravity().y));
         EXPECT_GE(w->iterations, 1);
         EXPECT_GT(w->timeStep, 0);
+        EXPECT_TRUE(std::isfinite(static_cast<float>(w->timeStep)));
         w->worldStep();
     }
 }
