@@ -2,15 +2,24 @@
 
 namespace levels {
 
+namespace {
+
+// Parses text into document; false, with the document left empty, when it is not XML.
+bool load(pugi::xml_document& document, std::string_view text) {
+    if (document.load_buffer(text.data(), text.size()) && document.document_element()) return true;
+    document.reset();
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<pugi::xml_document> parseDocument(std::string_view text) {
     auto document = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
-    if (!result || !document->document_element()) return nullptr;
-    return document;
+    return load(*document, text) ? std::move(document) : nullptr;
 }
 
 LevelTable::LevelTable(std::string_view catalogueText, const LevelText& text) {
-    if (auto catalogue = parseDocument(catalogueText)) instances_.reset(*catalogue);
+    load(instances_, catalogueText);
     for (int n = 1; n <= COUNT; ++n) {
         if (auto levelText = text(n)) levels_[n - 1] = parseDocument(*levelText);
     }
