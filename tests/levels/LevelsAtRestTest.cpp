@@ -57,9 +57,11 @@ constexpr double kChainJitterPxPerFrame = 0.1;
 constexpr double kBobbingBoxPxPerFrame = 1;
 
 // Levels 15, 18 and 25 each have a round body on a loose beam that rests on a static block at
-// one end and on a dynamic body standing on a block at the other. Box2D keeps a skin of 0.3 px
-// around every polygon, so the end carried by two contacts stands higher than the end carried
-// by one; the beam leans and the round body rolls slowly off towards the lower end.
+// one end and on a dynamic body standing on a block at the other. Box2D lets every resting
+// contact sink by b2_linearSlop (0.15 px), so the end carried by two contacts sits 0.15 px
+// lower than the end carried by one; the beam leans by about 0.06 degrees and the round body
+// rolls slowly towards the lower end (level 15's barrel 38 px, level 18's spoke ball 24 px and
+// level 25's barrel 7.5 px in 600 frames).
 const AtRest kLevels[] = {
     {1},
     {2},

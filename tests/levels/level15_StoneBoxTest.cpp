@@ -23,7 +23,7 @@ struct Extent {
     double left, top, right, bottom;  // pixels
 };
 
-// A polygon shape's extent in the level, pixels.
+// A polygon shape's extent in the level with the engine's skin around it, pixels.
 Extent worldExtent(const b2Body& body, const b2Fixture& fixture) {
     const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
     Extent extent{1e9, 1e9, -1e9, -1e9};
@@ -34,7 +34,8 @@ Extent worldExtent(const b2Body& body, const b2Fixture& fixture) {
         extent.top = std::min(extent.top, point.y * kScale);
         extent.bottom = std::max(extent.bottom, point.y * kScale);
     }
-    return extent;
+    const double skin = polygon.m_radius * kScale;
+    return {extent.left - skin, extent.top - skin, extent.right + skin, extent.bottom + skin};
 }
 
 void expectExtent(const Extent& actual, const Extent& expected) {

@@ -7,7 +7,9 @@
 // wound clockwise on the screen (the winding Box2D takes, with y pointing down).
 //
 // getEngineParts is what the shape import calls: the same parts in physics units, each
-// one an outline that b2PolygonShape::Set takes without welding, re-hulling or aborting.
+// moved in by Box2D's polygon skin (b2_polygonRadius) so that the skin's outer face lies on
+// the outline as written, and each an outline that b2PolygonShape::Set takes without
+// welding, re-hulling or aborting.
 #include <span>
 #include <vector>
 
@@ -38,9 +40,24 @@ public:
     static Polygon reversePolygon(const Polygon& points);
 
     // getPolyParts with every point scaled by scale (1/30 turns pixels into physics
-    // units), each part passed through fitEngine. Parts that have no room left in them
-    // are dropped; a polygon that cannot be split gives no parts.
+    // units), each part passed through engineOutlines. Parts that have no room left in
+    // them are dropped; a polygon that cannot be split gives no parts.
     static std::vector<Outline> getEngineParts(const Polygon& points, double scale);
+
+    // The Box2D outlines of a convex outline as written, in physics units and wound
+    // clockwise on the screen: thinned as fitEngine thins, moved in by b2_polygonRadius
+    // (insetOutline) and passed through fitEngine. Box2D's skin around them reaches out to
+    // the written edges, so bodies rest face to face where their outlines touch. Nothing
+    // when the skin alone would fill the outline.
+    static std::vector<Outline> engineOutlines(const Outline& written);
+
+    // A convex outline wound clockwise on the screen, every edge moved inward by depth:
+    // corner k lies where the moved lines of the edges before and after corner k meet, so
+    // the order of the corners is kept. Corners that go straight on are left out, and so
+    // are the edges that the move shrinks to nothing (their neighbours meet directly).
+    // Empty when nothing is left inside, for a depth that is negative or not finite, and
+    // for an outline that is not convex, is wound the other way or is not finite.
+    static Outline insetOutline(const Outline& outline, double depth);
 
     // A convex outline, wound clockwise on the screen, made fit for Box2D: points the
     // engine would weld or that lie on a straight edge are dropped, an outline of more

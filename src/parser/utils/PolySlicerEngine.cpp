@@ -2,6 +2,8 @@
 // b2_linearSlop, re-hulls the rest (dropping points on a straight edge), starts the
 // vertices at its own choice of corner and aborts on an outline without area. The
 // outlines made here pass through Set unchanged but for that start, which setShape undoes.
+// Box2D also gives every polygon a skin of b2_polygonRadius all round; the parts of a
+// written outline are moved in by it first, so that the skin ends where the outline does.
 #include <algorithm>
 #include <cmath>
 
@@ -169,6 +171,20 @@ std::vector<PolySlicer::Outline> PolySlicer::fitEngine(const Outline& outline) {
     return pieces;
 }
 
+std::vector<PolySlicer::Outline> PolySlicer::engineOutlines(const Outline& written) {
+    for (const b2Vec2& p : written) {
+        if (!inRange(p.x) || !inRange(p.y)) {
+            return {};
+        }
+    }
+    Outline thinned = written;
+    thin(thinned);
+    if (thinned.size() < 3) {
+        return {};
+    }
+    return fitEngine(insetOutline(thinned, b2_polygonRadius));
+}
+
 std::vector<PolySlicer::Outline> PolySlicer::getEngineParts(const Polygon& points, double scale) {
     std::vector<Outline> outlines;
     if (!std::isfinite(scale) || scale <= 0) {
@@ -189,7 +205,7 @@ std::vector<PolySlicer::Outline> PolySlicer::getEngineParts(const Polygon& point
         if (!usable) {
             continue;
         }
-        for (Outline& piece : fitEngine(outline)) {
+        for (Outline& piece : engineOutlines(outline)) {
             outlines.push_back(std::move(piece));
         }
     }

@@ -1,7 +1,10 @@
 // Bodies and body groups: links, shapes, mass, filters and the display that follows them.
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/BodyObject.h"
 #include "parser/support/ImportFixture.h"
+#include "parser/support/SkinOutline.h"
 #include "parser/utils/PhysicWorld.h"
 
 namespace parser::utils {
@@ -30,6 +34,27 @@ protected:
         std::vector<b2Fixture*> all;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) all.push_back(f);
         return all;
+    }
+
+    // The distance in pixels from (x, y), in their body's frame, to the nearest polygon of the
+    // fixtures, skin left out.
+    static double nearestCorePx(const std::vector<b2Fixture*>& parts, double x, double y) {
+        const b2Vec2 point(static_cast<float>(x / 30), static_cast<float>(y / 30));
+        double nearest = 1e9;
+        for (const b2Fixture* part : parts) {
+            b2DistanceInput input;
+            input.proxyA.Set(part->GetShape(), 0);
+            input.proxyB.Set(&point, 1, 0);
+            input.transformA = part->GetBody()->GetTransform();
+            input.transformB = part->GetBody()->GetTransform();  // (x, y) lies in the body's frame
+            input.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            nearest = std::min(nearest, static_cast<double>(output.distance) * 30);
+        }
+        return nearest;
     }
 
     static BodyXml circle(const std::string& radius, const std::string& centerX = "0.5") {
@@ -92,7 +117,9 @@ TEST_F(ImporterBodies, StaticFlagDecidesDensityAndTheEngineType) {
         EXPECT_EQ(b->GetType() == b2_dynamicBody, c.dynamic) << c.flag;
         EXPECT_EQ(link("b1").isDynamic, c.dynamic) << c.flag;
         EXPECT_FLOAT_EQ(b->GetFixtureList()->GetDensity(), c.dynamic ? 0.02f : 0.0f) << c.flag;
-        EXPECT_FLOAT_EQ(b->GetMass(), c.dynamic ? 0.02f * (20.0f / 30) * (20.0f / 30) : 0.0f) << c.flag;
+        // The engine weighs its own polygon: the 20-pixel square moved in by the skin.
+        const auto side = static_cast<float>((20 - 2 * skin::skinDepth(30)) / 30);
+        EXPECT_FLOAT_EQ(b->GetMass(), c.dynamic ? 0.02f * side * side : 0.0f) << c.flag;
     }
 }
 
@@ -152,28 +179,26 @@ TEST_F(ImporterBodies, ConcaveOutlineGivesSeveralConvexShapesOnOneBody) {
     startWith({ground});
     const auto parts = fixtures(body("b1"));
     ASSERT_EQ(parts.size(), 3u);
-    double area = 0;
-    for (b2Fixture* part : parts) {
-        const auto* polygon = static_cast<const b2PolygonShape*>(part->GetShape());
-        EXPECT_LE(polygon->m_count, 8);
-        for (int i = 0; i < polygon->m_count; ++i) {
-            const b2Vec2 a = polygon->m_vertices[i];
-            const b2Vec2 b = polygon->m_vertices[(i + 1) % polygon->m_count];
-            area += (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y) / 2;
-        }
-    }
-    double whole = 0;
+    // With their skins the parts cover the outline up to its edges and not beyond: a twentieth
+    // of a pixel inside any edge lies in some part's skin, a twentieth outside in none.
+    const double skinPx = skin::skinDepth(30);
     for (std::size_t i = 0; i < ground.points.size(); ++i) {
         const auto& [ax, ay] = ground.points[i];
         const auto& [bx, by] = ground.points[(i + 1) % ground.points.size()];
-        whole += (ax * by - bx * ay) / 2;
+        const double length = std::hypot(bx - ax, by - ay);
+        const double nx = -(by - ay) / length, ny = (bx - ax) / length;  // inward: wound clockwise on screen
+        for (const double t : {0.1, 0.5, 0.9}) {
+            const double x = ax + t * (bx - ax), y = ay + t * (by - ay);
+            SCOPED_TRACE("edge " + std::to_string(i) + " at " + std::to_string(t));
+            EXPECT_LT(nearestCorePx(parts, x + 0.05 * nx, y + 0.05 * ny), skinPx);
+            EXPECT_GT(nearestCorePx(parts, x - 0.05 * nx, y - 0.05 * ny), skinPx);
+        }
     }
-    EXPECT_NEAR(area, whole / 900, 1e-3);  // the parts cover the outline, in physics units
     // Parts are made in split order; the engine lists a body's shapes newest first, so the
-    // first part (vertices 0, 1, 2, 6) comes last.
+    // first part (vertices 0, 1, 2, 6) comes last, moved in by the skin on all four sides.
     const auto* first = static_cast<const b2PolygonShape*>(parts.back()->GetShape());
-    EXPECT_EQ(first->m_count, 4);
-    EXPECT_NEAR(first->m_vertices[0].x * 30, -307.2, 1e-3);
+    skin::expectSkinOnOutline(skin::corners(*first, 30), {{-307.2f, -116.5f}, {-27, -116.5f}, {60.3f, -33.5f}, {-306.2f, 116.5f}},
+                              skinPx, 1e-3);
 }
 
 TEST_F(ImporterBodies, GroupShapesSitInTheGroupsFrame) {
@@ -201,9 +226,8 @@ TEST_F(ImporterBodies, GroupShapesSitInTheGroupsFrame) {
     EXPECT_FLOAT_EQ(circleShape->m_p.y, -99.0f / 30);
     EXPECT_FALSE(parts[1]->IsSensor());
     const auto* polygon = static_cast<const b2PolygonShape*>(parts[0]->GetShape());
-    // (10, 0) turned a quarter clockwise is (0, 10), then moved 5 pixels right.
-    EXPECT_NEAR(polygon->m_vertices[0].x * 30, 5, 1e-4);
-    EXPECT_NEAR(polygon->m_vertices[0].y * 30, 10, 1e-4);
+    // Each point turned a quarter clockwise ((10, 0) becomes (0, 10)), then moved 5 pixels right.
+    skin::expectSkinOnOutline(skin::corners(*polygon, 30), {{5, 10}, {-5, 10}, {-5, 0}}, skin::skinDepth(30), 1e-3);
     EXPECT_TRUE(parts[0]->IsSensor());
     EXPECT_FLOAT_EQ(parts[0]->GetDensity(), 2);
     EXPECT_EQ(body("g1")->GetType(), b2_dynamicBody);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -111,6 +112,101 @@ TEST(PolySlicerFitEngine, GivesNothingForWhatHasNoArea) {
     EXPECT_TRUE(PolySlicer::fitEngine({{0, 0}, {0.001F, 0}, {0, 0.001F}}).empty());
     EXPECT_TRUE(PolySlicer::fitEngine({{0, 0}, {NaN, 1}, {1, 1}}).empty());
     EXPECT_TRUE(PolySlicer::fitEngine({}).empty());
+}
+
+struct InsetCase {
+    const char* name;
+    Outline outline;
+    double depth;
+    Outline inset;  // empty: nothing left
+};
+
+class PolySlicerInset : public testing::TestWithParam<InsetCase> {};
+
+TEST_P(PolySlicerInset, MovesEveryEdgeInAndKeepsTheCornersOrder) {
+    const InsetCase& c = GetParam();
+    const Outline inset = PolySlicer::insetOutline(c.outline, c.depth);
+    ASSERT_EQ(inset.size(), c.inset.size());
+    for (std::size_t i = 0; i < inset.size(); ++i) {
+        EXPECT_NEAR(inset[i].x, c.inset[i].x, 1e-6) << i;
+        EXPECT_NEAR(inset[i].y, c.inset[i].y, 1e-6) << i;
+    }
+}
+
+// A corner of a right angle moves in by the depth on both axes; one of 45 degrees by
+// depth / tan(22.5 degrees) = depth (1 + sqrt 2) along its edges.
+const float DIAGONAL = static_cast<float>(0.1 * (1 + std::numbers::sqrt2));
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, PolySlicerInset,
+    testing::Values(
+        InsetCase{"square", SQUARE, 0.1, {{0.1F, 0.1F}, {0.9F, 0.1F}, {0.9F, 0.9F}, {0.1F, 0.9F}}},
+        InsetCase{"square from another corner", {{1, 1}, {0, 1}, {0, 0}, {1, 0}}, 0.1,
+                  {{0.9F, 0.9F}, {0.1F, 0.9F}, {0.1F, 0.1F}, {0.9F, 0.1F}}},
+        InsetCase{"right triangle", {{0, 0}, {1, 0}, {0, 1}}, 0.1,
+                  {{0.1F, 0.1F}, {1 - DIAGONAL, 0.1F}, {0.1F, 1 - DIAGONAL}}},
+        InsetCase{"no depth", SQUARE, 0, SQUARE},
+        InsetCase{"straight corner left out", {{0, 0}, {0.5F, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.1,
+                  {{0.1F, 0.1F}, {0.9F, 0.1F}, {0.9F, 0.9F}, {0.1F, 0.9F}}},
+        // The chamfer shrinks to nothing at a depth of 0.085; the square's sides then meet.
+        InsetCase{"chamfer that vanishes", {{0, 0}, {1, 0}, {1, 0.95F}, {0.95F, 1}, {0, 1}}, 0.1,
+                  {{0.1F, 0.1F}, {0.9F, 0.1F}, {0.9F, 0.9F}, {0.1F, 0.9F}}},
+        InsetCase{"chamfer that stays", {{0, 0}, {1, 0}, {1, 0.5F}, {0.5F, 1}, {0, 1}}, 0.1,
+                  {{0.1F, 0.1F}, {0.9F, 0.1F}, {0.9F, 0.5F - 0.1F * static_cast<float>(std::numbers::sqrt2 - 1)},
+                   {0.5F - 0.1F * static_cast<float>(std::numbers::sqrt2 - 1), 0.9F}, {0.1F, 0.9F}}},
+        InsetCase{"strip narrower than twice the depth", {{0, 0}, {10, 0}, {10, 0.15F}, {0, 0.15F}}, 0.1, {}},
+        InsetCase{"triangle deeper than its inner circle", {{0, 0}, {1, 0}, {0, 1}}, 0.3, {}},
+        InsetCase{"counter-clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0.1, {}},
+        InsetCase{"reflex corner", {{0, 0}, {2, 0}, {1, 0.5F}, {2, 2}, {0, 2}}, 0.1, {}},
+        InsetCase{"turns back on itself", {{0, 0}, {1, 0}, {0.5F, 0}, {0.5F, 1}}, 0.1, {}},
+        InsetCase{"two points", {{0, 0}, {1, 0}}, 0.1, {}},
+        InsetCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, 0.1, {}},
+        InsetCase{"negative depth", SQUARE, -0.1, {}},
+        InsetCase{"depth not a number", SQUARE, std::numeric_limits<double>::quiet_NaN(), {}}),
+    [](const testing::TestParamInfo<InsetCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (c == ' ' || c == '-') c = '_';
+        }
+        return name;
+    });
+
+TEST(PolySlicerEngineOutlines, AWrittenOutlineGoesInBySkinAndFitsBox2D) {
+    const Outline plank{{0, 0}, {2, 0}, {2, 0.5F}, {0, 0.5F}};
+    const std::vector<Outline> outlines = PolySlicer::engineOutlines(plank);
+    ASSERT_EQ(outlines.size(), 1U);
+    const float r = b2_polygonRadius;
+    const Outline expected{{r, r}, {2 - r, r}, {2 - r, 0.5F - r}, {r, 0.5F - r}};
+    ASSERT_EQ(outlines[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(outlines[0][i].x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(outlines[0][i].y, expected[i].y, 1e-6) << i;
+    }
+    b2PolygonShape shape;
+    ASSERT_TRUE(PolySlicer::setShape(shape, outlines[0]));
+    EXPECT_FLOAT_EQ(shape.m_radius, r);  // the skin brings the plank back to its written size
+}
+
+TEST(PolySlicerEngineOutlines, WhatTheSkinAloneWouldFillGivesNothing) {
+    // Half a pixel thick: less than the two skins of 0.3 pixels each.
+    EXPECT_TRUE(PolySlicer::engineOutlines({{0, 0}, {2, 0}, {2, 0.5F / 30}, {0, 0.5F / 30}}).empty());
+    // A twentieth of a pixel left inside: below what Box2D takes.
+    EXPECT_TRUE(PolySlicer::engineOutlines({{0, 0}, {2, 0}, {2, 0.65F / 30}, {0, 0.65F / 30}}).empty());
+    EXPECT_TRUE(PolySlicer::engineOutlines({{0, 0}, {NaN, 0}, {1, 1}}).empty());
+}
+
+TEST(PolySlicerEngineOutlines, ALargeOutlineIsFannedAfterTheInset) {
+    const Outline twenty = regular(20, 2);
+    const std::vector<Outline> pieces = PolySlicer::engineOutlines(twenty);
+    ASSERT_EQ(pieces.size(), 3U);
+    const float inner = static_cast<float>(2 * std::cos(std::numbers::pi / 20) - b2_polygonRadius);  // to each side
+    for (const Outline& piece : pieces) {
+        EXPECT_TRUE(PolySlicer::fitsEngine(piece));
+        for (const b2Vec2& p : piece) {
+            EXPECT_LT(p.Length(), 2);
+            EXPECT_GT(p.Length(), inner);
+        }
+    }
 }
 
 }  // namespace

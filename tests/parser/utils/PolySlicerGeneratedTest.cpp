@@ -93,6 +93,14 @@ void checkSplit(const Polygon& polygon, const std::string& label) {
     EXPECT_NEAR(sum, whole, whole * 1e-9);
 
     const double scale = 1.0 / 30;
+    double perimeter = 0;  // of all the parts, physics units
+    for (const Polygon& part : parts) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Vertex& a = part[i];
+            const Vertex& b = part[(i + 1) % part.size()];
+            perimeter += std::hypot(b.x - a.x, b.y - a.y) * scale;
+        }
+    }
     const std::vector<PolySlicer::Outline> outlines = PolySlicer::getEngineParts(polygon, scale);
     double engineSum = 0;
     for (const PolySlicer::Outline& outline : outlines) {
@@ -108,9 +116,12 @@ void checkSplit(const Polygon& polygon, const std::string& label) {
         EXPECT_EQ(ordered.m_vertices[0].y, outline[0].y);
         engineSum += area(outline);
     }
-    // Fitting for the engine drops only corners within a few hundredths of a pixel of
-    // another corner or of a straight edge.
-    EXPECT_NEAR(engineSum, whole * scale * scale, whole * scale * scale * 1e-5 + 1e-4);
+    // Every part is moved in by Box2D's skin, which takes off no more than a band of the skin's
+    // width along the part's edges; fitting for the engine drops only corners within a few
+    // hundredths of a pixel of another corner or of a straight edge.
+    const double written = whole * scale * scale;
+    EXPECT_LT(engineSum, written);
+    EXPECT_GT(engineSum, written - perimeter * b2_polygonRadius - written * 1e-5 - 1e-4);
 }
 
 class PolySlicerGenerated : public testing::TestWithParam<Family> {};

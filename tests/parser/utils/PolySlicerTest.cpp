@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "parser/math/Geom.h"
 #include "parser/math/Vertex.h"
+#include "parser/support/SkinOutline.h"
 
 namespace {
 
@@ -81,15 +85,22 @@ TEST(PolySlicerLevel8, CartIsWoundClockwiseAndSplitsIntoSixParts) {
     expectPointsOf(LEVEL8_CART, parts);
 }
 
+// Each engine part is its split part in physics units moved in by Box2D's skin, corner k
+// still the corner of the part's corner k.
 TEST(PolySlicerLevel8, EnginePartsKeepTheSplitsOrderInPhysicsUnits) {
     const std::vector<PolySlicer::Outline> outlines = PolySlicer::getEngineParts(LEVEL8_CART, 1.0 / 30);
     const std::vector<Polygon> parts = PolySlicer::getPolyParts(LEVEL8_CART);
     ASSERT_EQ(outlines.size(), parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        ASSERT_EQ(outlines[i].size(), parts[i].size());
-        for (std::size_t k = 0; k < parts[i].size(); ++k) {
-            EXPECT_FLOAT_EQ(outlines[i][k].x, static_cast<float>(parts[i][k].x / 30));
-            EXPECT_FLOAT_EQ(outlines[i][k].y, static_cast<float>(parts[i][k].y / 30));
+        SCOPED_TRACE("part " + std::to_string(i));
+        PolySlicer::Outline written;
+        for (const Vertex& v : parts[i]) written.emplace_back(static_cast<float>(v.x / 30), static_cast<float>(v.y / 30));
+        skin::expectSkinOnOutline(outlines[i], written, skin::skinDepth(1), 1e-5);
+        for (std::size_t k = 0; k < written.size() && outlines[i].size() == written.size(); ++k) {
+            const auto nearest = std::min_element(outlines[i].begin(), outlines[i].end(), [&](b2Vec2 a, b2Vec2 b) {
+                return (a - written[k]).LengthSquared() < (b - written[k]).LengthSquared();
+            });
+            EXPECT_EQ(nearest - outlines[i].begin(), static_cast<std::ptrdiff_t>(k));
         }
     }
 }
