@@ -2,6 +2,8 @@
 // take their texture from it.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "library/Library.h"
 #include "library/Register.h"
@@ -34,10 +36,10 @@ void paintPlank(cairo_t* cr, double w, double h, std::uint64_t seed) {
     // A nail head near each end.
     for (double side : {-1.0, 1.0}) {
         const double nx = side * (w / 2 - std::min(7.0, w * 0.12));
-        cairo_arc(cr, nx, 0, 1.4, 0, 6.283);
+        cairo_arc(cr, nx, 0, 1.4, 0, TAU);
         setColor(cr, 0x3b2a20);
         cairo_fill(cr);
-        cairo_arc(cr, nx - 0.4, -0.4, 0.6, 0, 6.283);
+        cairo_arc(cr, nx - 0.4, -0.4, 0.6, 0, TAU);
         setColor(cr, 0xd8d0c8, 0.8);
         cairo_fill(cr);
     }
@@ -58,20 +60,14 @@ void paintCrate(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
     // The frame and the diagonal brace.
     const double f = 8;
+    const std::vector<std::pair<double, double>> brace = {
+        {x + f, y + h - f - 3}, {x + f + 3, y + h - f}, {x + w - f, y + f + 3}, {x + w - f - 3, y + f}};
     cairo_save(cr);
-    cairo_move_to(cr, x + f, y + h - f - 3);
-    cairo_line_to(cr, x + f + 3, y + h - f);
-    cairo_line_to(cr, x + w - f, y + f + 3);
-    cairo_line_to(cr, x + w - f - 3, y + f);
-    cairo_close_path(cr);
+    polygonPath(cr, brace);
     cairo_clip(cr);
     paintWood(cr, x, y, w, h, 47, true);
     cairo_restore(cr);
-    cairo_move_to(cr, x + f, y + h - f - 3);
-    cairo_line_to(cr, x + f + 3, y + h - f);
-    cairo_line_to(cr, x + w - f, y + f + 3);
-    cairo_line_to(cr, x + w - f - 3, y + f);
-    cairo_close_path(cr);
+    polygonPath(cr, brace);
     outline(cr, 1);
     cairo_new_path(cr);
     paintWood(cr, x, y, w, f, 41);
@@ -86,7 +82,7 @@ void paintCrate(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     for (double cx : {x + f / 2, x + w - f / 2}) {
         for (double cy : {y + f / 2, y + h - f / 2}) {
-            cairo_arc(cr, cx, cy, 1.5, 0, 6.283);
+            cairo_arc(cr, cx, cy, 1.5, 0, TAU);
             setColor(cr, 0x2f2520);
             cairo_fill(cr);
         }
