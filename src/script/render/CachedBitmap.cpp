@@ -28,7 +28,9 @@ void CachedBitmap::returnSource() {
     auto sourceParent = sourceParent_.lock();
     if (sourceParent && sourceSprite_) {
         if (parent() == sourceParent.get()) sourceParent->removeChild(this);
-        const int place = std::clamp(index_, 0, sourceParent->numChildren());
+        // A layer that was left shown moves within its parent, where the last index is one less.
+        const bool shown = sourceSprite_->parent() == sourceParent.get();
+        const int place = std::clamp(index_, 0, sourceParent->numChildren() - (shown ? 1 : 0));
         sourceParent->addChildAt(sourceSprite_, place);
     }
     destroy();

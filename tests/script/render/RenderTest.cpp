@@ -109,6 +109,16 @@ TEST_F(RenderDisplayTest, ReturnSourceIntoAShrunkenParentPutsTheLayerLast) {
     EXPECT_EQ(parent->getChildAt(0), layer);
 }
 
+TEST_F(RenderDisplayTest, ReturnSourceOfALayerLeftShownInAShrunkenParentPutsItLast) {
+    auto cached = Render::renderDisplay(layer, false, false, /*replace=*/false);
+    parent->removeChild(below);
+    parent->removeChild(above);
+    cached->returnSource();
+    ASSERT_EQ(parent->numChildren(), 1);
+    EXPECT_EQ(parent->getChildAt(0), layer);
+    EXPECT_EQ(cached->bitmap(), nullptr);
+}
+
 TEST_F(RenderDisplayTest, ReturnSourceOfAPictureThatOnlyItsParentHolds) {
     Render::renderDisplay(layer);
     auto* cached = static_cast<CachedBitmap*>(parent->getChildAt(1).get());
