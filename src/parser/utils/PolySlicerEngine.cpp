@@ -39,6 +39,10 @@ double distance(const b2Vec2& a, const b2Vec2& b) {
 
 bool inRange(double value) { return std::isfinite(value) && std::abs(value) <= MAX_COORDINATE; }
 
+bool allInRange(const PolySlicer::Outline& outline) {
+    return std::all_of(outline.begin(), outline.end(), [](const b2Vec2& p) { return inRange(p.x) && inRange(p.y); });
+}
+
 // Clockwise on the screen (y down) is counter-clockwise for Box2D's formulas: positive.
 double area(std::span<const b2Vec2> outline) {
     double twice = 0;
@@ -145,10 +149,8 @@ bool PolySlicer::fitsEngine(std::span<const b2Vec2> outline) {
 bool PolySlicer::setShape(b2PolygonShape& shape, std::span<const b2Vec2> outline) { return build(outline, shape); }
 
 std::vector<PolySlicer::Outline> PolySlicer::fitEngine(const Outline& outline) {
-    for (const b2Vec2& p : outline) {
-        if (!inRange(p.x) || !inRange(p.y)) {
-            return {};
-        }
+    if (!allInRange(outline)) {
+        return {};
     }
     Outline thinned = outline;
     thin(thinned);
@@ -172,10 +174,8 @@ std::vector<PolySlicer::Outline> PolySlicer::fitEngine(const Outline& outline) {
 }
 
 std::vector<PolySlicer::Outline> PolySlicer::engineOutlines(const Outline& written) {
-    for (const b2Vec2& p : written) {
-        if (!inRange(p.x) || !inRange(p.y)) {
-            return {};
-        }
+    if (!allInRange(written)) {
+        return {};
     }
     Outline thinned = written;
     thin(thinned);

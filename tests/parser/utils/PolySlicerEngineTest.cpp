@@ -28,6 +28,14 @@ Outline regular(int corners, double radius) {
     return outline;
 }
 
+// A case's name as a test name: spaces and dashes become underscores.
+std::string caseName(std::string name) {
+    for (char& c : name) {
+        if (c == ' ' || c == '-') c = '_';
+    }
+    return name;
+}
+
 struct FitCase {
     const char* name;
     Outline outline;
@@ -74,13 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"no room inside", {{0, 0}, {0.004F, 0}, {0.004F, 0.004F}}, false},
                     FitCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, false},
                     FitCase{"far out", {{0, 0}, {1e6F, 0}, {1e6F, 1e6F}}, false}),
-    [](const testing::TestParamInfo<FitCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (c == ' ' || c == '-') c = '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<FitCase>& info) { return caseName(info.param.name); });
 
 TEST(PolySlicerFitEngine, FansALargeOutlineFromItsFirstPoint) {
     const Outline twenty = regular(20, 2);
@@ -163,13 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsetCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, 0.1, {}},
         InsetCase{"negative depth", SQUARE, -0.1, {}},
         InsetCase{"depth not a number", SQUARE, std::numeric_limits<double>::quiet_NaN(), {}}),
-    [](const testing::TestParamInfo<InsetCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (c == ' ' || c == '-') c = '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<InsetCase>& info) { return caseName(info.param.name); });
 
 TEST(PolySlicerEngineOutlines, AWrittenOutlineGoesInBySkinAndFitsBox2D) {
     const Outline plank{{0, 0}, {2, 0}, {2, 0.5F}, {0, 0.5F}};
