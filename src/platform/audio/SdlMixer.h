@@ -13,7 +13,7 @@ namespace platform::audio {
 
 class SdlMixer : public Mixer {
 public:
-    // Opens the device; returns null (and writes a trace line) when there is none.
+    // Opens the device; returns null, with one line on standard error, when there is none.
     static std::unique_ptr<SdlMixer> open();
     ~SdlMixer() override;
 
