@@ -1,6 +1,6 @@
 #pragma once
-// Art is painted once into an image at a few times its size and shared: every picture of the
-// same art shows the one image, scaled down into its box when it is drawn.
+// Art is painted once into an image and shared: every picture of the same art at about the
+// same size on the screen shows the one image.
 #include <cairo.h>
 
 #include <functional>
@@ -15,16 +15,19 @@ namespace library::art {
 using Painter = std::function<void(cairo_t*)>;
 using Surface = std::shared_ptr<cairo_surface_t>;
 
-// Pixels of the baked image per pixel of the art's box.
+// The most image pixels per unit of the art's box that a picture is baked at, however far it
+// is scaled up on the screen.
 constexpr double DETAIL = 2;
 
-// The image of the art named `key`: painted by `paint` in the coordinates of `box` at
-// `detail` image pixels per unit, the first time the key is asked for. Images are kept
-// within a memory budget, the least recently used leaving first.
-Surface bake(const std::string& key, platform::display::Rect box, const Painter& paint, double detail = DETAIL);
+// The image of the art named `key` at `detailX` x `detailY` image pixels per unit: painted
+// by `paint` in the coordinates of `box`, the first time the key and details are asked for.
+// Images are kept within a memory budget, the least recently used leaving first.
+Surface bake(const std::string& key, platform::display::Rect box, const Painter& paint, double detailX,
+             double detailY);
 
 // A shape that shows the baked art with `box` as its bounds. The art is baked when the shape
-// is first drawn; the painter must not refer to anything that may be gone by then.
+// is first drawn, at about the size it is shown at (at most `detail` pixels per unit), and
+// again when it is shown at another size; the painter is kept for that.
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, platform::display::Rect box,
                                                      const Painter& paint, double detail = DETAIL);
 
@@ -33,9 +36,6 @@ std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, pla
 // where its level places it a little short).
 std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, platform::display::Rect box,
                                                         double bleed, const Painter& paint, double detail = DETAIL);
-
-// Shows the image in `box` on the context.
-void paintSurface(cairo_t* cr, const Surface& image, platform::display::Rect box);
 
 // Forgets every baked image (tests of the budget and of the art itself).
 void clearBakedArt();

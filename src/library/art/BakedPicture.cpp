@@ -1,0 +1,138 @@
+#include "library/art/BakedPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace library::art {
+
+namespace {
+
+using platform::display::BoundsBuilder;
+using platform::display::DrawContext;
+using platform::display::Matrix;
+using platform::display::Point;
+using platform::display::Rect;
+
+// Moving art's images go in steps of 2^(1/STEPS) pixels per unit: between two steps cairo's
+// good filter would itself sample bilinearly, so the next larger image shown bilinearly
+// looks the same.
+constexpr double STEPS = 4;
+// The smallest such image is a sixteenth of the art's size.
+constexpr int MIN_STEP = -16;
+
+// The step of the smallest image of at least `scale` pixels per unit, and no more than
+// `detail`'s.
+int stepFor(double scale, double detail) {
+    const int most = static_cast<int>(std::ceil(STEPS * std::log2(detail) - 1e-9));
+    const int step = static_cast<int>(std::ceil(STEPS * std::log2(scale) - 1e-9));
+    return std::clamp(step, MIN_STEP, std::max(most, MIN_STEP));
+}
+
+double detailAt(int step, double detail) { return std::min(std::exp2(step / STEPS), detail); }
+
+// Shows `image` stretched over `area` through the context's matrix.
+void setImageSource(cairo_t* cr, const Surface& image, const Rect& area) {
+    cairo_translate(cr, area.x, area.y);
+    cairo_scale(cr, area.width / cairo_image_surface_get_width(image.get()),
+                area.height / cairo_image_surface_get_height(image.get()));
+    cairo_set_source_surface(cr, image.get(), 0, 0);
+}
+
+void paintWithAlpha(cairo_t* cr, double alpha) {
+    if (alpha >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+}  // namespace
+
+BakedPicture::BakedPicture(std::string key, Rect box, Rect painted, Painter paint, double detail)
+    : key_(std::move(key)),
+      box_(box),
+      painted_(painted),
+      paint_(std::move(paint)),
+      detail_(std::isfinite(detail) && detail > 0 ? detail : DETAIL) {}
+
+void BakedPicture::paintStill(const DrawContext& ctx) const {
+    if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+    cairo_t* cr = ctx.cr;
+    cairo_save(cr);
+    cairo_rectangle(cr, painted_.x, painted_.y, painted_.width, painted_.height);
+    cairo_clip(cr);
+    setImageSource(cr, full_, painted_);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    paintWithAlpha(cr, ctx.alpha);
+    cairo_restore(cr);
+}
+
+void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) const {
+    // Pixels on the device per unit along the art's x and y axes.
+    const int stepX = stepFor(std::hypot(transform.a, transform.b), detail_);
+    const int stepY = stepFor(std::hypot(transform.c, transform.d), detail_);
+    if (!moving_ || stepX != stepX_ || stepY != stepY_) {
+        const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
+        if (dx == detail_ && dy == detail_) {
+            if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+            moving_ = full_;
+        } else {
+            moving_ = bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
+        }
+        stepX_ = stepX;
+        stepY_ = stepY;
+    }
+    cairo_t* cr = ctx.cr;
+    cairo_save(cr);
+    setImageSource(cr, moving_, painted_);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    paintWithAlpha(cr, ctx.alpha);
+    cairo_restore(cr);
+}
+
+void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) const {
+    const bool scaled = std::isfinite(transform.a) && std::isfinite(transform.b) && std::isfinite(transform.c) &&
+                        std::isfinite(transform.d) && transform.a * transform.d - transform.b * transform.c != 0;
+    if (!painted_.isEmpty() && scaled) {
+        const platform::display::ContentKey key{};
+        auto box = [this](const Matrix& m, BoundsBuilder& out) { out.add(painted_, m); };
+        auto still = [this](const DrawContext& c, const Matrix&) { paintStill(c); };
+        if (!onDevice_.paint(ctx, transform, key, box, still)) {
+            if (drawnBefore_) {
+                paintMoving(ctx, transform);
+            } else {
+                paintStill(ctx);
+            }
+        }
+        drawnBefore_ = true;
+    }
+    // Anything drawn on the shape's graphics lies above the art.
+    if (!graphics().empty()) Shape::drawContent(ctx, transform);
+}
+
+void BakedPicture::addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const {
+    out.add(box_, toTarget);
+    if (!graphics().empty()) Shape::addContentBounds(toTarget, withLines, out);
+}
+
+bool BakedPicture::hitTestContent(Point local) const {
+    const bool inBox = local.x >= box_.left() && local.x <= box_.right() && local.y >= box_.top() &&
+                       local.y <= box_.bottom();
+    return inBox || (!graphics().empty() && Shape::hitTestContent(local));
+}
+
+bool BakedPicture::paintsAlphaDirectly() const { return graphics().empty(); }
+
+std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, Rect box, const Painter& paint,
+                                                     double detail) {
+    return std::make_shared<BakedPicture>(key, box, box, paint, detail);
+}
+
+std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, Rect box, double bleed,
+                                                        const Painter& paint, double detail) {
+    const Rect painted{box.x - bleed, box.y - bleed, box.width + 2 * bleed, box.height + 2 * bleed};
+    return std::make_shared<BakedPicture>(key, box, painted, paint, detail);
+}
+
+}  // namespace library::art

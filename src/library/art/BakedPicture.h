@@ -1,0 +1,57 @@
+#pragma once
+// The shape that shows baked art.
+//
+// Art that stands still is painted as it always was, from its image at full detail with
+// cairo's good filter, but only once: the display tree then keeps that painting on the device
+// and copies it every frame. The first drawing of a shape (a snapshot, or the first frame on
+// the screen) is painted the same way. Art that moves or turns from frame to frame is painted
+// from a second image baked at about its size on the screen, in steps of a quarter octave
+// (rounded up, so that it is never enlarged there), with a bilinear filter and no clip: that
+// image covers the art's box exactly.
+#include <string>
+
+#include "library/art/Baked.h"
+#include "platform/display/ContentCache.h"
+
+namespace library::art {
+
+class BakedPicture final : public platform::display::Shape {
+public:
+    // `box`: the bounds; `painted`: the area the art is painted in (the box, or more for art
+    // that bleeds past it); `detail`: the image pixels per unit of the full image.
+    BakedPicture(std::string key, platform::display::Rect box, platform::display::Rect painted, Painter paint,
+                 double detail);
+
+    // The image at full detail, and the image that moving art was last painted from (null
+    // until they are first needed).
+    const Surface& fullImage() const { return full_; }
+    const Surface& movingImage() const { return moving_; }
+
+protected:
+    void drawContent(const platform::display::DrawContext& ctx,
+                     const platform::display::Matrix& transform) const override;
+    void addContentBounds(const platform::display::Matrix& toTarget, bool withLines,
+                          platform::display::BoundsBuilder& out) const override;
+    bool hitTestContent(platform::display::Point local) const override;
+    bool paintsAlphaDirectly() const override;
+
+private:
+    // Both paint through the context's current matrix, which is the shape's transform.
+    void paintStill(const platform::display::DrawContext& ctx) const;
+    void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;
+
+    std::string key_;
+    platform::display::Rect box_;
+    platform::display::Rect painted_;
+    Painter paint_;
+    double detail_;
+    mutable Surface full_;
+    mutable Surface moving_;
+    // The steps of moving_'s detail along x and y.
+    mutable int stepX_ = 0;
+    mutable int stepY_ = 0;
+    mutable bool drawnBefore_ = false;
+    mutable platform::display::ContentCache onDevice_;
+};
+
+}  // namespace library::art

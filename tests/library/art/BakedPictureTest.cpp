@@ -1,0 +1,263 @@
+// Baked art on the screen looks like its art painted directly through the same transform,
+// whatever its scale, turn or opacity, standing still or moving; its bounds stay its box.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "library/art/Baked.h"
+#include "library/art/BakedPicture.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+
+namespace {
+
+using library::art::BakedPicture;
+using platform::display::BitmapData;
+using platform::display::Matrix;
+using platform::display::Rect;
+using platform::display::Sprite;
+
+constexpr int SIZE = 240;
+const Rect BOX{-50, -40, 100, 80};
+
+// Art with hard edges on every side and a smooth fill: a shift or a stretch shows.
+void paintArt(cairo_t* cr) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(-50, -40, 50, 40);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.9, 0.7, 0.2);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.2, 0.4, 0.8);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_rectangle(cr, -35, -25, 30, 12);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_arc(cr, 20, 10, 18, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+}
+
+struct Placement {
+    const char* name;
+    double x, y, rotation, scaleX, scaleY, alpha;
+    int movingWidth, movingHeight;  // of the image it is painted from while it moves
+};
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+
+// The picture's transform as the display tree makes it.
+Matrix transformOf(const Placement& p) {
+    Matrix m = Matrix::identity().scale(p.scaleX, p.scaleY);
+    m.rotate(p.rotation * std::numbers::pi / 180);
+    m.translate(p.x, p.y);
+    return m;
+}
+
+void place(platform::display::Shape& picture, const Placement& p) {
+    picture.setX(p.x);
+    picture.setY(p.y);
+    picture.setRotation(p.rotation);
+    picture.setScaleX(p.scaleX);
+    picture.setScaleY(p.scaleY);
+    picture.setAlpha(p.alpha);
+}
+
+// The picture in a scene of its own, where its transform and opacity apply.
+std::shared_ptr<Sprite> placed(const std::shared_ptr<platform::display::Shape>& picture, const Placement& p) {
+    place(*picture, p);
+    auto parent = std::make_shared<Sprite>();
+    parent->addChild(picture);
+    return parent;
+}
+
+// The art painted directly through the transform, clipped to its box.
+std::unique_ptr<BitmapData> reference(const Placement& p) {
+    auto pixels = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
+    cairo_t* cr = cairo_create(pixels->surface());
+    const Matrix m = transformOf(p);
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+    cairo_push_group(cr);
+    cairo_rectangle(cr, BOX.x, BOX.y, BOX.width, BOX.height);
+    cairo_clip(cr);
+    paintArt(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, p.alpha);
+    cairo_destroy(cr);
+    cairo_surface_flush(pixels->surface());
+    return pixels;
+}
+
+std::unique_ptr<BitmapData> drawn(const Sprite& scene) {
+    auto pixels = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
+    pixels->draw(scene);
+    return pixels;
+}
+
+// How far two drawings differ, over their premultiplied channels.
+struct Difference {
+    double mean = 0;  // levels of 255 per channel
+    int off = 0;      // pixels with a channel more than OFF levels away
+};
+constexpr int OFF = 32;
+
+Difference difference(const BitmapData& a, const BitmapData& b) {
+    const unsigned char* pa = cairo_image_surface_get_data(a.surface());
+    const unsigned char* pb = cairo_image_surface_get_data(b.surface());
+    const int stride = cairo_image_surface_get_stride(a.surface());
+    long sum = 0;
+    Difference d;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            int worst = 0;
+            for (int i = y * stride + x * 4; i < y * stride + x * 4 + 4; ++i) {
+                const int channel = std::abs(pa[i] - pb[i]);
+                sum += channel;
+                worst = std::max(worst, channel);
+            }
+            d.off += worst > OFF;
+        }
+    }
+    d.mean = static_cast<double>(sum) / (SIZE * SIZE * 4.0);
+    return d;
+}
+
+// Resampling softens edges a little; a shift of half a pixel or a wrong opacity shows.
+void expectLooksAlike(const BitmapData& drawn, const BitmapData& expected) {
+    const Difference d = difference(drawn, expected);
+    EXPECT_LT(d.mean, 0.2);
+    EXPECT_LT(d.off, 60);
+}
+
+class BakedArt : public testing::TestWithParam<Placement> {
+protected:
+    void SetUp() override { library::art::clearBakedArt(); }
+    void TearDown() override { library::art::clearBakedArt(); }
+};
+
+int widthOf(const library::art::Surface& image) { return image ? cairo_image_surface_get_width(image.get()) : 0; }
+
+const BakedPicture& baked(const std::shared_ptr<platform::display::Shape>& picture) {
+    return dynamic_cast<const BakedPicture&>(*picture);
+}
+
+// Painted the first time, then painted into the picture the display tree keeps of a still
+// object, then copied from it.
+TEST_P(BakedArt, StandingStillLooksLikeItsArtPaintedDirectly) {
+    const Placement& p = GetParam();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    const auto scene = placed(picture, p);
+    const auto expected = reference(p);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        expectLooksAlike(*drawn(*scene), *expected);
+    }
+    EXPECT_EQ(baked(picture).movingImage(), nullptr);
+}
+
+// Moved by a fraction of a pixel every frame: from the second frame on it is painted from
+// the image baked for its size on the screen.
+TEST_P(BakedArt, MovingLooksLikeItsArtPaintedDirectly) {
+    Placement p = GetParam();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    const auto scene = placed(picture, p);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        p.x += 0.3;
+        p.y -= 0.45;
+        place(*picture, p);
+        expectLooksAlike(*drawn(*scene), *reference(p));
+    }
+    const auto& image = baked(picture).movingImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(image.get()), p.movingWidth);
+    EXPECT_EQ(cairo_image_surface_get_height(image.get()), p.movingHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, BakedArt,
+    testing::Values(Placement{"AtItsSize", 120.3, 110.6, 0, 1, 1, 1, 100, 80},
+                    Placement{"AtHalfItsSize", 120.5, 120.25, 0, 0.5, 0.5, 1, 50, 40},
+                    Placement{"BetweenTwoImageSizes", 120, 120, 0, 0.8, 0.8, 1, 85, 68},
+                    Placement{"StretchedUnevenly", 120.7, 120.2, 0, 1.5, 0.7, 1, 169, 57},
+                    Placement{"TurnedAndStretched", 119.7, 120.4, 60, 1.5, 0.7, 1, 169, 57},
+                    Placement{"Turned", 120.4, 119.8, 30, 1, 1, 1, 100, 80},
+                    Placement{"Mirrored", 121.1, 118.3, 0, -1, 1, 1, 100, 80},
+                    Placement{"TurnedAndShrunk", 118.9, 121.6, -135, 0.6, 0.6, 1, 71, 57},
+                    Placement{"HalfFaded", 120.2, 120.7, 10, 1, 1, 0.5, 100, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MovingBakedArt, IsBakedAgainWhenShownLarger) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    Placement small{"", 120, 120, 0, 0.25, 0.25, 1, 0, 0};
+    auto scene = placed(picture, small);
+    drawn(*scene);
+    small.x += 0.5;
+    place(*picture, small);
+    drawn(*scene);
+    EXPECT_EQ(widthOf(baked(picture).movingImage()), 25);
+    const Placement full{"", 120.5, 120.5, 0, 1, 1, 1, 0, 0};
+    place(*picture, full);
+    expectLooksAlike(*drawn(*scene), *reference(full));
+    EXPECT_EQ(widthOf(baked(picture).movingImage()), 100);
+    library::art::clearBakedArt();
+}
+
+TEST(MovingBakedArt, ShowsItsFullImageWhenShownLargerThanThat) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt, 2);
+    Placement zoomed{"", 120, 120, 0, 5, 5, 1, 0, 0};
+    const auto scene = placed(picture, zoomed);
+    drawn(*scene);
+    zoomed.x += 0.5;
+    place(*picture, zoomed);
+    drawn(*scene);
+    const BakedPicture& shown = baked(picture);
+    EXPECT_EQ(shown.movingImage(), shown.fullImage());
+    EXPECT_EQ(widthOf(shown.fullImage()), 200);
+    library::art::clearBakedArt();
+}
+
+// A backdrop paints past its box, while the box stays its bounds.
+TEST(BleedingArt, PaintsPastItsBoxWithTheBoxAsItsBounds) {
+    library::art::clearBakedArt();
+    const Rect box{0, 0, 100, 80};
+    auto picture = library::art::bleedingShape("test.bleed", box, 6, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 0.3, 0.6, 0.2);
+        cairo_paint(cr);
+    });
+    const Rect bounds = picture->getRect(picture.get());
+    EXPECT_DOUBLE_EQ(bounds.x, 0);
+    EXPECT_DOUBLE_EQ(bounds.y, 0);
+    EXPECT_DOUBLE_EQ(bounds.width, 100);
+    EXPECT_DOUBLE_EQ(bounds.height, 80);
+    EXPECT_TRUE(picture->hitTestPoint(50, 40, true));
+    EXPECT_FALSE(picture->hitTestPoint(-3, 40, true));
+
+    // Three still frames, then two moving ones.
+    const double shifts[][2] = {{0, 0}, {0, 0}, {0, 0}, {0.5, 0.25}, {1, 0.5}};
+    for (const auto& shift : shifts) {
+        SCOPED_TRACE("shifted by " + std::to_string(shift[0]) + ", " + std::to_string(shift[1]));
+        const Matrix at = Matrix::identity().translate(20 + shift[0], 20 + shift[1]);
+        BitmapData pixels(SIZE, SIZE, true, 0);
+        pixels.draw(*picture, &at);
+        EXPECT_EQ(pixels.getPixel32(20 - 4, 60) >> 24, 0xFFu);  // in the bleed
+        EXPECT_EQ(pixels.getPixel32(20 + 50, 20 - 4) >> 24, 0xFFu);
+        EXPECT_EQ(pixels.getPixel32(20 + 105, 60) >> 24, 0xFFu);
+        EXPECT_EQ(pixels.getPixel32(20 + 50, 20 + 85) >> 24, 0xFFu);
+        EXPECT_EQ(pixels.getPixel32(20 - 8, 60), 0u);  // past it
+        EXPECT_EQ(pixels.getPixel32(20 + 50, 20 + 88), 0u);
+    }
+    library::art::clearBakedArt();
+}
+
+}  // namespace
