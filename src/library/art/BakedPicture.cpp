@@ -38,6 +38,24 @@ void setImageSource(cairo_t* cr, const Surface& image, const Rect& area) {
     cairo_set_source_surface(cr, image.get(), 0, 0);
 }
 
+// A resting body's solver noise moves and turns it by far less than a pixel from frame to
+// frame. A change of its transform that moves no corner of the art by more than 1/32 pixel
+// is not shown: the art stays where it was and its picture on the device serves on.
+bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
+    constexpr double PIXEL = 1.0 / 32;
+    for (const Point corner : {Point{area.left(), area.top()}, Point{area.right(), area.top()},
+                               Point{area.left(), area.bottom()}, Point{area.right(), area.bottom()}}) {
+        const Point a = from.transformPoint(corner), b = to.transformPoint(corner);
+        if (!(std::abs(b.x - a.x) <= PIXEL && std::abs(b.y - a.y) <= PIXEL)) return false;
+    }
+    return true;
+}
+
+bool drawable(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
 void paintWithAlpha(cairo_t* cr, double alpha) {
     if (alpha >= 1) {
         cairo_paint(cr);
@@ -92,20 +110,25 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
 }
 
 void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) const {
-    const bool scaled = std::isfinite(transform.a) && std::isfinite(transform.b) && std::isfinite(transform.c) &&
-                        std::isfinite(transform.d) && transform.a * transform.d - transform.b * transform.c != 0;
-    if (!painted_.isEmpty() && scaled) {
+    if (!(drawnBefore_ && unseenChange(shown_, transform, painted_))) shown_ = transform;
+    const Matrix shown = shown_;
+    if (!painted_.isEmpty() && drawable(shown)) {
+        cairo_t* cr = ctx.cr;
+        cairo_save(cr);
+        const cairo_matrix_t cm{shown.a, shown.b, shown.c, shown.d, shown.tx, shown.ty};
+        cairo_set_matrix(cr, &cm);
         const platform::display::ContentKey key{};
         auto box = [this](const Matrix& m, BoundsBuilder& out) { out.add(painted_, m); };
         auto still = [this](const DrawContext& c, const Matrix&) { paintStill(c); };
-        if (!onDevice_.paint(ctx, transform, key, box, still)) {
+        if (!onDevice_.paint(ctx, shown, key, box, still)) {
             if (drawnBefore_) {
-                paintMoving(ctx, transform);
+                paintMoving(ctx, shown);
             } else {
                 paintStill(ctx);
             }
         }
         drawnBefore_ = true;
+        cairo_restore(cr);
     }
     // Anything drawn on the shape's graphics lies above the art.
     if (!graphics().empty()) Shape::drawContent(ctx, transform);

@@ -7,7 +7,8 @@
 // the screen) is painted the same way. Art that moves or turns from frame to frame is painted
 // from a second image baked at about its size on the screen, in steps of a quarter octave
 // (rounded up, so that it is never enlarged there), with a bilinear filter and no clip: that
-// image covers the art's box exactly.
+// image covers the art's box exactly. Moves and turns too small to see (a resting body's
+// solver noise) count as standing still.
 #include <string>
 
 #include "library/art/Baked.h"
@@ -51,6 +52,8 @@ private:
     mutable int stepX_ = 0;
     mutable int stepY_ = 0;
     mutable bool drawnBefore_ = false;
+    // The transform the art was last shown through.
+    mutable platform::display::Matrix shown_;
     mutable platform::display::ContentCache onDevice_;
 };
 

@@ -182,6 +182,21 @@ TEST_P(BakedArt, MovingLooksLikeItsArtPaintedDirectly) {
     EXPECT_EQ(cairo_image_surface_get_height(image.get()), p.movingHeight);
 }
 
+// A resting body's solver noise moves it by far less than a pixel each frame.
+TEST_P(BakedArt, DriftingByLessThanCanBeSeenStandsStill) {
+    Placement p = GetParam();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    const auto scene = placed(picture, p);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        p.x += 0.001;
+        p.rotation += 1e-7;
+        place(*picture, p);
+        expectLooksAlike(*drawn(*scene), *reference(p));
+    }
+    EXPECT_EQ(baked(picture).movingImage(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, BakedArt,
     testing::Values(Placement{"AtItsSize", 120.3, 110.6, 0, 1, 1, 1, 100, 80},
