@@ -1,6 +1,6 @@
 #pragma once
-// Art is painted once into an image and shared: every picture of the same art at about the
-// same size on the screen shows the one image.
+// Art is painted once into an image and shared: every picture of the same art shows the one
+// image (and, while it moves, the one image baked for its size on the screen).
 #include <cairo.h>
 
 #include <functional>
@@ -15,19 +15,19 @@ namespace library::art {
 using Painter = std::function<void(cairo_t*)>;
 using Surface = std::shared_ptr<cairo_surface_t>;
 
-// The most image pixels per unit of the art's box that a picture is baked at, however far it
-// is scaled up on the screen.
+// Pixels of the baked image per unit of the art's box.
 constexpr double DETAIL = 2;
 
-// The image of the art named `key` at `detailX` x `detailY` image pixels per unit: painted
-// by `paint` in the coordinates of `box`, the first time the key and details are asked for.
-// Images are kept within a memory budget, the least recently used leaving first.
+// The image of the art named `key` at `detailX` x `detailY` image pixels per unit, painted
+// by `paint` in the coordinates of `box` the first time the key is asked for (a key names one
+// art at one detail). Images are kept within a memory budget, the least recently used
+// leaving first.
 Surface bake(const std::string& key, platform::display::Rect box, const Painter& paint, double detailX,
              double detailY);
 
-// A shape that shows the baked art with `box` as its bounds. The art is baked when the shape
-// is first drawn, at about the size it is shown at (at most `detail` pixels per unit), and
-// again when it is shown at another size; the painter is kept for that.
+// A shape that shows the baked art with `box` as its bounds (see BakedPicture). Its image,
+// `detail` pixels per unit, is baked when the shape is first drawn; while the shape moves it
+// is shown from an image baked for its size on the screen. The painter is kept for that.
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, platform::display::Rect box,
                                                      const Painter& paint, double detail = DETAIL);
 

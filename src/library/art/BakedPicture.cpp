@@ -51,6 +51,10 @@ bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
     return true;
 }
 
+bool finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
 bool drawable(const Matrix& m) {
     const double det = m.a * m.d - m.b * m.c;
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -112,7 +116,7 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
 void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) const {
     if (!(drawnBefore_ && unseenChange(shown_, transform, painted_))) shown_ = transform;
     const Matrix shown = shown_;
-    if (!painted_.isEmpty() && drawable(shown)) {
+    if (!painted_.isEmpty() && finite(painted_) && drawable(shown)) {
         cairo_t* cr = ctx.cr;
         cairo_save(cr);
         const cairo_matrix_t cm{shown.a, shown.b, shown.c, shown.d, shown.tx, shown.ty};
