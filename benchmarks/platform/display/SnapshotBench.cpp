@@ -6,36 +6,11 @@
 #include <memory>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
-#include "platform/display/Sprite.h"
+#include "support/MenuScreen.h"
 
 namespace {
 
 using namespace platform::display;
-
-// A backdrop, a 5 x 5 grid of outlined tiles with rounded corners, each with a pale circle.
-std::shared_ptr<Sprite> menuScreen() {
-    auto screen = std::make_shared<Sprite>();
-    screen->graphics().beginFill(0x335577);
-    screen->graphics().drawRect(0, 0, 640, 480);
-    screen->graphics().endFill();
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            auto tile = std::make_shared<Shape>();
-            tile->graphics().lineStyle(2, 0x222222);
-            tile->graphics().beginFill(0xDDAA33);
-            tile->graphics().drawRoundRect(0, 0, 90, 70, 16);
-            tile->graphics().endFill();
-            tile->graphics().beginFill(0xFFFFFF, 0.6);
-            tile->graphics().drawCircle(45, 35, 20);
-            tile->graphics().endFill();
-            tile->setX(40 + column * 115);
-            tile->setY(40 + row * 85);
-            screen->addChild(tile);
-        }
-    }
-    return screen;
-}
 
 void snapshot(const DisplayObject& screen) {
     BitmapData photo(700, 525, false, 0xFF000000);
@@ -46,7 +21,7 @@ void snapshot(const DisplayObject& screen) {
 void BM_SnapshotOfANewScreen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = menuScreen();
+        auto screen = bench::menuScreen();
         state.ResumeTiming();
         snapshot(*screen);
         state.PauseTiming();
@@ -57,7 +32,7 @@ void BM_SnapshotOfANewScreen(benchmark::State& state) {
 BENCHMARK(BM_SnapshotOfANewScreen)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotOfAStillScreen(benchmark::State& state) {
-    auto screen = menuScreen();
+    auto screen = bench::menuScreen();
     snapshot(*screen);
     for (auto _ : state) snapshot(*screen);
 }
