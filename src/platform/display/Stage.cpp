@@ -95,35 +95,32 @@ void Stage::updateOver(DisplayObject* target, double x, double y) {
     if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_OVER, x, y);
 }
 
-void Stage::pointerDown(double x, double y) {
+DisplayObject* Stage::pointerAt(double x, double y, std::shared_ptr<const DisplayObject>& hold) {
     mouseX_ = x;
     mouseY_ = y;
     DisplayObject* target = targetAt(x, y);
-    std::shared_ptr<const DisplayObject> hold;
     target->keepAlive(hold);
     updateOver(target, x, y);
+    return target;
+}
+
+void Stage::pointerDown(double x, double y) {
+    std::shared_ptr<const DisplayObject> hold;
+    DisplayObject* target = pointerAt(x, y, hold);
     downOnStage_ = target == this;
     downTarget_ = downOnStage_ ? std::weak_ptr<DisplayObject>() : target->weak_from_this();
     if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_DOWN, x, y);
 }
 
 void Stage::pointerMove(double x, double y) {
-    mouseX_ = x;
-    mouseY_ = y;
-    DisplayObject* target = targetAt(x, y);
     std::shared_ptr<const DisplayObject> hold;
-    target->keepAlive(hold);
-    updateOver(target, x, y);
+    DisplayObject* target = pointerAt(x, y, hold);
     if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_MOVE, x, y);
 }
 
 void Stage::pointerUp(double x, double y) {
-    mouseX_ = x;
-    mouseY_ = y;
-    DisplayObject* target = targetAt(x, y);
     std::shared_ptr<const DisplayObject> hold;
-    target->keepAlive(hold);
-    updateOver(target, x, y);
+    DisplayObject* target = pointerAt(x, y, hold);
     std::shared_ptr<DisplayObject> down = downTarget_.lock();
     bool sameAsDown = downOnStage_ ? target == this : (down && down.get() == target);
     downTarget_.reset();

@@ -67,6 +67,9 @@ public:
 private:
     void updateOver(DisplayObject* target, double x, double y);
     DisplayObject* targetAt(double x, double y);
+    // Every pointer event's start: notes the position, finds the target (kept alive in `hold`
+    // while its events run) and sends MOUSE_OVER / MOUSE_OUT when it changed.
+    DisplayObject* pointerAt(double x, double y, std::shared_ptr<const DisplayObject>& hold);
     void dispatchMouse(DisplayObject* target, const char* type, double x, double y);
 
     int width_;
