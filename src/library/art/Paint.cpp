@@ -80,6 +80,12 @@ void outline(cairo_t* cr, double width, std::uint32_t rgb) {
     cairo_stroke_preserve(cr);
 }
 
+void fillOutlined(cairo_t* cr, double width, std::uint32_t rgb) {
+    cairo_fill_preserve(cr);
+    outline(cr, width, rgb);
+    cairo_new_path(cr);
+}
+
 void rivet(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, x + r * 0.25, y + r * 0.3, r, 0, TAU);

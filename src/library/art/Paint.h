@@ -36,6 +36,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& points);
 // Strokes the current path (kept) with the game's dark outline.
 void outline(cairo_t* cr, double width, std::uint32_t rgb = 0x2a1d14);
+// Fills the current path with the current source, outlines it, and clears the path.
+void fillOutlined(cairo_t* cr, double width, std::uint32_t rgb = 0x2a1d14);
 
 // A round rivet head with its shadow and highlight.
 void rivet(cairo_t* cr, double x, double y, double r);

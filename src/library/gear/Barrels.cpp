@@ -21,9 +21,7 @@ constexpr int GLOW_FRAMES = 5;  // frames 2 to 6: the barrel heats up before it 
 void hazardMark(cairo_t* cr, double cx, double cy, double r) {
     polygonPath(cr, {{cx, cy - r}, {cx + r * 0.95, cy + r * 0.7}, {cx - r * 0.95, cy + r * 0.7}});
     setColor(cr, 0xffd23a);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.2);
     cairo_arc(cr, cx, cy + r * 0.12, r * 0.28, 0, TAU);
     setColor(cr, INK);
     cairo_fill(cr);
@@ -40,16 +38,12 @@ void paintUpright(cairo_t* cr, double w, double h, double heat) {
     cairo_curve_to(cr, x - 1, y + bh * 0.7, x - 1, y + bh * 0.3, x + 3, y);
     cairo_close_path(cr);
     linearSource(cr, x, 0, x + bw, 0, {{0, dark}, {0.3, shade(red, 0.35)}, {0.55, red}, {1, dark}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     // Steel hoops.
     for (double hy : {y + 7, y + bh - 10}) {
         roundedRect(cr, x, hy, bw, 4, 1.5);
         linearSource(cr, x, 0, x + bw, 0, {{0, 0x3d4650}, {0.35, 0xd6dde4}, {1, 0x3d4650}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1);
     }
     hazardMark(cr, 0, 0.5, 8.5);
     // Lid rim.
@@ -68,9 +62,7 @@ void paintRound(cairo_t* cr, double w, double, double heat) {
     const std::uint32_t red = mix(0xd8321e, 0xffe27a, heat);
     cairo_arc(cr, 0, 0, r, 0, TAU);
     radialSource(cr, -r * 0.35, -r * 0.35, 0, r * 1.35, {{0, shade(red, 0.45)}, {0.45, red}, {1, mix(0x5a0e08, 0xff7a1a, heat)}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     // A steel band around it, and the fuse cap.
     cairo_save(cr);
     cairo_arc(cr, 0, 0, r, 0, TAU);

@@ -32,9 +32,7 @@ void paintMount(cairo_t* cr) {
     }
     polygonPath(cr, octagon);
     linearSource(cr, -32, -32, 32, 32, {{0, 0x9aa7b5}, {0.5, 0x5c6875}, {1, 0x2f3841}});
-    cairo_fill_preserve(cr);
-    outline(cr, 2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 2);
     for (int i = 0; i < 8; ++i) {
         const double a = (i + 0.5) * TAU / 8;
         rivet(cr, 26 * std::cos(a), 26 * std::sin(a), 1.8);
@@ -42,9 +40,7 @@ void paintMount(cairo_t* cr) {
     // Dome.
     cairo_arc(cr, 0, 0, 21, 0, TAU);
     radialSource(cr, -7, -8, 0, 26, {{0, 0xe3e9ef}, {0.45, 0x8995a3}, {1, 0x3a434d}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     // Energy ring.
     cairo_arc(cr, 0, 0, 15, 0, TAU);
     setColor(cr, 0x1b6f8a);
@@ -66,32 +62,24 @@ void paintGun(cairo_t* cr, double recoil, double flash) {
     cairo_line_to(cr, -6, 11);
     cairo_close_path(cr);
     linearSource(cr, 0, -11, 0, 11, {{0, 0x4b5560}, {0.25, 0xdfe6ed}, {0.55, 0x7f8c9a}, {1, 0x2c343c}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     // Energy coils along the barrel.
     for (double cx : {12.0, 22.0, 32.0}) {
         roundedRect(cr, cx - 2.5, -10.5, 5, 21, 2);
         linearSource(cr, 0, -10, 0, 10, {{0, 0x9ff8ff}, {0.5, 0x27b9dc}, {1, 0x0f5a72}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1);
     }
     // Muzzle.
     roundedRect(cr, 44, -10, 12, 20, 3);
     linearSource(cr, 0, -10, 0, 10, {{0, 0x39424c}, {0.3, 0xc9d2dc}, {1, 0x232a31}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.6);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.6);
     cairo_rectangle(cr, 53, -4, 3, 8);
     setColor(cr, 0x7ff3ff);
     cairo_fill(cr);
     // Pivot hub.
     cairo_arc(cr, 0, 0, 10, 0, TAU);
     radialSource(cr, -3, -3, 0, 12, {{0, 0xf0f4f8}, {0.6, 0x8793a0}, {1, 0x3a434d}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.6);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.6);
     glow(cr, 0, 0, 5, 0x7ff3ff, 0.9);
     if (flash > 0) {
         glow(cr, 58, 0, 14 * flash + 4, 0x9ff8ff, flash);

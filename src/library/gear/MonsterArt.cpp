@@ -43,9 +43,7 @@ void paintEye(cairo_t* cr, double x, double y, double r, Eyes eyes) {
     }
     cairo_arc(cr, x, y, r, 0, TAU);
     setColor(cr, 0xfffdf4);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.4);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.4);
     if (eyes == Eyes::CROSSED) {
         const double k = r * 0.55;
         cairo_move_to(cr, x - k, y - k);
@@ -101,9 +99,7 @@ void paintMonster(cairo_t* cr, int kind, const MonsterPose& pose) {
         cairo_arc(cr, 0, 0, 5.5, 0, TAU);
         cairo_restore(cr);
         setColor(cr, shade(body, -0.35));
-        cairo_fill_preserve(cr);
-        outline(cr, 1.5);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.5);
     }
     cairo_translate(cr, 0, FEET - 4 + pose.sink - pose.lift);
     cairo_scale(cr, pose.squashX, pose.squashY);
@@ -132,9 +128,7 @@ void paintMonster(cairo_t* cr, int kind, const MonsterPose& pose) {
                 polygonPath(cr, {{base - side * 2, -19}, {side * 27, -30}, {side * 20, -12}});
                 setColor(cr, shade(body, -0.2));
             }
-            cairo_fill_preserve(cr);
-            outline(cr, 1.5);
-            cairo_new_path(cr);
+            fillOutlined(cr, 1.5);
         }
     } else if (kind == 3) {
         for (int i = 0; i < 5; ++i) {
@@ -143,9 +137,7 @@ void paintMonster(cairo_t* cr, int kind, const MonsterPose& pose) {
             polygonPath(cr, {{bx - 4 * std::sin(a), by + 4 * std::cos(a)}, {bx * 1.45, by * 1.45 - 1},
                              {bx + 4 * std::sin(a), by - 4 * std::cos(a)}});
             setColor(cr, burnt(0xffe07a, pose.char_));
-            cairo_fill_preserve(cr);
-            outline(cr, 1.3);
-            cairo_new_path(cr);
+            fillOutlined(cr, 1.3);
         }
     } else {
         cairo_move_to(cr, 2, -23);
@@ -155,9 +147,7 @@ void paintMonster(cairo_t* cr, int kind, const MonsterPose& pose) {
         cairo_stroke(cr);
         cairo_arc(cr, 11, -33, 3.2, 0, TAU);
         setColor(cr, pose.char_ > 0.5 ? 0x554a44 : 0xff4a3a);
-        cairo_fill_preserve(cr);
-        outline(cr, 1.2);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.2);
     }
     // The body: a round blob, a little wider at the bottom.
     cairo_move_to(cr, 0, -25);
@@ -218,9 +208,7 @@ void paintMonster(cairo_t* cr, int kind, const MonsterPose& pose) {
     }
     cairo_close_path(cr);
     setColor(cr, 0x4a0f12);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.5);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.5);
     for (double tx : {3.0, 9.0, 15.0}) {
         polygonPath(cr, {{tx - 2.4, my + (tx - 1) * 0.05}, {tx, my + 4}, {tx + 2.4, my + (tx + 1) * 0.02}});
         setColor(cr, 0xfffdf4);

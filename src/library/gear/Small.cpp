@@ -44,9 +44,7 @@ void paintBoltHead(cairo_t* cr, double w, double) {
     for (int i = 0; i < 6; ++i) hex.emplace_back(r * std::cos(i * TAU / 6), r * std::sin(i * TAU / 6));
     polygonPath(cr, hex);
     radialSource(cr, -r * 0.3, -r * 0.3, 0, r * 1.4, {{0, 0xf0f3f6}, {0.5, 0x98a3ae}, {1, 0x48515b}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1);
     cairo_move_to(cr, -r * 0.55, r * 0.2);
     cairo_line_to(cr, r * 0.55, -r * 0.2);
     setColor(cr, INK);
@@ -78,19 +76,13 @@ void paintLaserBolt(cairo_t* cr, int frame) {
 void paintRoller(cairo_t* cr) {
     polygonPath(cr, {{-4, -14}, {4, -14}, {2.5, 0}, {-2.5, 0}});
     linearSource(cr, -4, 0, 4, 0, {{0, 0x4b5560}, {0.5, 0xbac4ce}, {1, 0x3b444d}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.2);
     roundedRect(cr, -9, -17, 18, 4, 1.5);
     setColor(cr, 0x5d6875);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.2);
     cairo_arc(cr, 0, 0, 7.5, 0, TAU);
     radialSource(cr, -2, -2, 0, 9, {{0, 0xe6ebf0}, {0.6, 0x8994a1}, {1, 0x39424c}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.5);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.5);
     cairo_arc(cr, 0, 0, 5.2, 0, TAU);
     setColor(cr, 0x2c333b, 0.5);
     cairo_set_line_width(cr, 1);
@@ -101,9 +93,7 @@ void paintRoller(cairo_t* cr) {
 void markerRing(cairo_t* cr, double r, std::uint32_t rgb) {
     cairo_arc(cr, 0, 0, r, 0, TAU);
     setColor(cr, rgb, 0.35);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.4, rgb);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.4, rgb);
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ void paintCart(cairo_t* cr) {
     // Cabin window, panel seams, a hazard band along the skirt.
     roundedRect(cr, -43, -38, 28, 16, 3);
     linearSource(cr, -43, -38, -15, -22, {{0, 0xcff4ff}, {0.5, 0x6cc0e0}, {1, 0x2f6f8a}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.4);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.4);
     setColor(cr, 0xffffff, 0.7);
     cairo_move_to(cr, -39, -25);
     cairo_line_to(cr, -31, -35);
@@ -61,17 +59,13 @@ void paintCart(cairo_t* cr) {
     // Exhaust pipe on the hood.
     roundedRect(cr, 22, -30, 6, 14, 1.5);
     setColor(cr, 0x4a4f55);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.2);
 }
 
 void paintTyre(cairo_t* cr, double r) {
     cairo_arc(cr, 0, 0, r - 0.8, 0, TAU);
     radialSource(cr, -r * 0.3, -r * 0.3, 0, r * 1.2, {{0, 0x4a4a4e}, {1, 0x16161a}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.6);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.6);
     // Tread.
     for (int i = 0; i < 16; ++i) {
         const double a = i * TAU / 16;
@@ -83,9 +77,7 @@ void paintTyre(cairo_t* cr, double r) {
     cairo_stroke(cr);
     cairo_arc(cr, 0, 0, r * 0.55, 0, TAU);
     radialSource(cr, -r * 0.2, -r * 0.25, 0, r * 0.6, {{0, 0xf0f3f6}, {0.6, 0xa0abb8}, {1, 0x5d6875}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.2);
     // Spokes of the rim, so a turn shows.
     for (int i = 0; i < 5; ++i) {
         const double a = i * TAU / 5;
@@ -107,15 +99,11 @@ void paintSpokeBall(cairo_t* cr, double size) {
         cairo_line_to(cr, (ball - 2) * std::cos(a + s), (ball - 2) * std::sin(a + s));
         cairo_close_path(cr);
         linearSource(cr, -outer, -outer, outer, outer, {{0, 0xf4f6f8}, {1, 0x59636e}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.2);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.2);
     }
     cairo_arc(cr, 0, 0, ball, 0, TAU);
     radialSource(cr, -8, -9, 0, 32, {{0, 0xa0a8b0}, {0.5, 0x4b525a}, {1, 0x1d2126}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     glow(cr, -9, -10, 9, 0xffffff, 0.5);
     for (int i = 0; i < 5; ++i) {
         const double a = i * TAU / 5 + 0.3;
@@ -127,17 +115,13 @@ void paintSwingStand(cairo_t* cr, double w, double h) {
     const double top = -h / 2 + 8;
     polygonPath(cr, {{0, top}, {w / 2 - 2, h / 2 - 1}, {-w / 2 + 2, h / 2 - 1}});
     linearSource(cr, -w / 2, 0, w / 2, 0, {{0, 0x5b6672}, {0.4, 0xb7c2cc}, {1, 0x4a545f}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     polygonPath(cr, {{0, top + 12}, {w / 4, h / 2 - 7}, {-w / 4, h / 2 - 7}});
     setColor(cr, 0x2e353d, 0.8);
     cairo_fill(cr);
     cairo_arc(cr, 0, top, 6.5, 0, TAU);
     radialSource(cr, -2, -2 + top, 0, 8, {{0, 0xeef2f6}, {1, 0x5d6875}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.5);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.5);
     rivet(cr, 0, top, 2.2);
 }
 
@@ -152,9 +136,7 @@ void paintSwingBeam(cairo_t* cr, double w, double h) {
     for (double bx : {-w / 2 + 14, w / 2 - 14}) {
         cairo_rectangle(cr, bx - 5, -h / 2 + 1, 10, h - 2);
         linearSource(cr, 0, -h / 2, 0, h / 2, {{0, 0xc9d2dc}, {1, 0x56616d}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.1);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.1);
         rivet(cr, bx, 0, 1.6);
     }
     cairo_arc(cr, 0, 0, 5, 0, TAU);
@@ -168,9 +150,7 @@ void paintSwingPlatform(cairo_t* cr, double w, double h) {
     // A bracket under the plate.
     polygonPath(cr, {{-w / 2 + 6, plateTop + 12}, {w / 2 - 6, plateTop + 12}, {4, h / 2 - 1.5}, {-4, h / 2 - 1.5}});
     linearSource(cr, -w / 2, 0, w / 2, 0, {{0, 0x55606c}, {0.5, 0xa9b4bf}, {1, 0x46505a}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.5);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.5);
     cairo_arc(cr, 0, h / 2 - 8, 3, 0, TAU);
     setColor(cr, 0x2b2f34);
     cairo_fill(cr);

@@ -38,17 +38,13 @@ void paintGirder(cairo_t* cr, double w, double h) {
         cairo_arc(cr, x + 8 + step * (i + 0.5), 0, holeR, 0, TAU);
     }
     linearSource(cr, 0, y, 0, y + h, {{0, 0x6f7c8a}, {1, 0x44505c}});
-    cairo_fill_preserve(cr);
-    outline(cr, 0.9);
-    cairo_new_path(cr);
+    fillOutlined(cr, 0.9);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // Flanges.
     for (double fy : {y + inset, y + h - inset - flange}) {
         roundedRect(cr, x + inset, fy, w - 2 * inset, flange, 1.2);
         steelSource(cr, fy, fy + flange);
-        cairo_fill_preserve(cr);
-        outline(cr, 1.1);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.1);
         setColor(cr, 0xffffff, 0.45);
         cairo_rectangle(cr, x + 2, fy + 0.9, w - 4, 0.9);
         cairo_fill(cr);
@@ -57,9 +53,7 @@ void paintGirder(cairo_t* cr, double w, double h) {
     for (double ex : {x + inset, x + w - inset - 4}) {
         cairo_rectangle(cr, ex, y + inset, 4, h - 2 * inset);
         steelSource(cr, y, y + h);
-        cairo_fill_preserve(cr);
-        outline(cr, 1);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1);
     }
     const int rivets = std::max(2, static_cast<int>(w / 24));
     for (int i = 0; i <= rivets; ++i) {
@@ -108,9 +102,7 @@ void paintCrossWheel(cairo_t* cr, double size) {
         roundedRect(cr, -half, -8, 2 * half, 16, 3);
         cairo_restore(cr);
         linearSource(cr, -half, -half, half, half, {{0, 0xd0d8e2}, {0.5, 0x8593a2}, {1, 0x4c5764}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.4);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.4);
         cairo_save(cr);
         cairo_rotate(cr, bar * std::numbers::pi / 2);
         for (double rx : {-half + 8, half - 8, -half + 26, half - 26}) rivet(cr, rx, 0, 2);
@@ -121,9 +113,7 @@ void paintCrossWheel(cairo_t* cr, double size) {
     }
     cairo_arc(cr, 0, 0, 15, 0, TAU);
     radialSource(cr, -5, -5, 0, 20, {{0, 0xe6ecf2}, {0.6, 0x7f8c9a}, {1, 0x3f4955}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.6);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.6);
     cairo_arc(cr, 0, 0, 5, 0, TAU);
     setColor(cr, 0x2c333b);
     cairo_fill(cr);
@@ -136,15 +126,11 @@ void paintRack(cairo_t* cr) {
     for (double tx : toothX) {
         polygonPath(cr, {{tx - 8.5, 5 + 16.6}, {tx + 13, 5 - 8.4}, {tx - 9, 5 - 8.9}});
         linearSource(cr, tx - 9, 0, tx + 13, 20, {{0, 0xc4ced8}, {1, 0x586470}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.2);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.2);
     }
     roundedRect(cr, -142, -21.5, 284, 19, 2.5);
     steelSource(cr, -22, -3);
-    cairo_fill_preserve(cr);
-    outline(cr, 1.4);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.4);
     for (double rx = -130; rx <= 131; rx += 26) rivet(cr, rx, -12.5, 2);
     setColor(cr, 0xffffff, 0.45);
     cairo_rectangle(cr, -139, -19.5, 278, 1.2);
@@ -160,15 +146,11 @@ void paintPinion(cairo_t* cr) {
         polygonPath(cr, {{-11.2, 9.5}, {-5.33, -9.5}, {4.94, -9.5}, {10.8, 9.5}});
         cairo_restore(cr);
         linearSource(cr, -50, -50, 50, 50, {{0, 0xd4dce5}, {1, 0x55616e}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.2);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.2);
     }
     cairo_arc(cr, 0, 0, 33, 0, TAU);
     radialSource(cr, -10, -12, 0, 45, {{0, 0xe2e8ee}, {0.55, 0x8c99a7}, {1, 0x46515d}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.6);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.6);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_arc(cr, 0, 0, 24, 0, TAU);
     for (int i = 0; i < 4; ++i) {
@@ -188,16 +170,12 @@ void paintHammerHead(cairo_t* cr, double w, double h) {
     const double x = -w / 2, y = -h / 2;
     roundedRect(cr, x + 1, y + 1, w - 2, h - 2, 5);
     linearSource(cr, x, 0, x + w, 0, {{0, 0x4c5662}, {0.3, 0xb8c3ce}, {0.55, 0x8895a3}, {1, 0x3d4650}});
-    cairo_fill_preserve(cr);
-    outline(cr, 1.8);
-    cairo_new_path(cr);
+    fillOutlined(cr, 1.8);
     // Striking faces, top and bottom.
     for (double fy : {y + 1, y + h - 10}) {
         roundedRect(cr, x + 1, fy, w - 2, 9, 3);
         linearSource(cr, x, 0, x + w, 0, {{0, 0x3a424c}, {0.35, 0xdfe6ec}, {1, 0x39414a}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.4);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.4);
     }
     cairo_rectangle(cr, -4, -8, 8, 16);
     setColor(cr, 0x2b2218);
@@ -241,15 +219,11 @@ void paintCage(cairo_t* cr, double w, double top, double plateTop, bool thorns) 
         for (double sx = -half + 6; sx <= half - 6; sx += 11.5) {
             polygonPath(cr, {{sx - 5, barTop + 10}, {sx, barTop + 22}, {sx + 5, barTop + 10}});
             linearSource(cr, sx - 5, 0, sx + 5, 0, {{0, 0xf0f3f6}, {1, 0x5d6875}});
-            cairo_fill_preserve(cr);
-            outline(cr, 1);
-            cairo_new_path(cr);
+            fillOutlined(cr, 1);
         }
         roundedRect(cr, -58.5, barTop, 115, 12, 3);
         linearSource(cr, 0, barTop, 0, barTop + 12, {{0, 0x9a3b2e}, {1, 0x5a1e18}});
-        cairo_fill_preserve(cr);
-        outline(cr, 1.4);
-        cairo_new_path(cr);
+        fillOutlined(cr, 1.4);
         cairo_rectangle(cr, -6, plateTop + 15, 12, 4);
         setColor(cr, 0x4d5661);
         cairo_fill(cr);

@@ -42,9 +42,7 @@ void paintStrip(cairo_t* cr) {
     for (double x : {212.0, 338.0}) {
         roundedRect(cr, x, TOP + 12, 100, 40, 8);
         setColor(cr, 0x0c1218);
-        cairo_fill_preserve(cr);
-        outline(cr, 2, 0x7d8b99);
-        cairo_new_path(cr);
+        fillOutlined(cr, 2, 0x7d8b99);
     }
     paintText(cr, "LEVEL", 262, TOP + 20, 10, 0x9fb0c0, 0);
     paintText(cr, "SHOTS", 388, TOP + 20, 10, 0x9fb0c0, 0);

@@ -82,9 +82,7 @@ std::shared_ptr<Sprite> levelsScreen() {
         // The board behind the 5 x 5 grid of tiles.
         roundedRect(cr, 10, 66, 378, 362, 14);
         setColor(cr, 0x0e1620, 0.6);
-        cairo_fill_preserve(cr);
-        outline(cr, 2.5, 0x6a7a8c);
-        cairo_new_path(cr);
+        fillOutlined(cr, 2.5, 0x6a7a8c);
         paintText(cr, "SELECT LEVEL", 200, 38, 30, 0xffd23a, 6);
         paintLogo(cr, 515, 100, 210);
         cairo_save(cr);
@@ -116,9 +114,7 @@ void paintTile(cairo_t* cr, int frame) {
         cairo_stroke(cr);
         roundedRect(cr, cx - 13, cy - 8, 26, 20, 4);
         linearSource(cr, 0, cy - 8, 0, cy + 12, {{0, 0xffe070}, {1, 0xc08010}});
-        cairo_fill_preserve(cr);
-        outline(cr, 2);
-        cairo_new_path(cr);
+        fillOutlined(cr, 2);
         cairo_arc(cr, cx, cy + 1, 3, 0, TAU);
         setColor(cr, INK);
         cairo_fill(cr);

@@ -78,14 +78,10 @@ void paintPanel(cairo_t* cr, double x, double y, double w, double h, const char*
     cairo_fill(cr);
     roundedRect(cr, x + 1, y + 1, w - 4, h - 4, 16);
     linearSource(cr, 0, y, 0, y + h, {{0, 0x6a7a8c}, {1, 0x333e4a}});
-    cairo_fill_preserve(cr);
-    outline(cr, 3);
-    cairo_new_path(cr);
+    fillOutlined(cr, 3);
     roundedRect(cr, x + 12, y + 46, w - 28, h - 62, 10);
     linearSource(cr, 0, y + 46, 0, y + h, {{0, 0x1d2630}, {1, 0x2a3542}});
-    cairo_fill_preserve(cr);
-    outline(cr, 2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 2);
     for (double rx : {x + 14, x + w - 18}) {
         rivet(cr, rx, y + 14, 3);
         rivet(cr, rx, y + h - 16, 3);

@@ -52,9 +52,7 @@ void paintPlate(cairo_t* cr, double x, double y, double w, double h, std::uint32
     cairo_fill(cr);
     roundedRect(cr, x + 1, y + 1, w - 2, h - 3, radius);
     linearSource(cr, 0, y, 0, y + h, {{0, shade(rgb, 0.35)}, {0.5, rgb}, {1, shade(rgb, -0.3)}});
-    cairo_fill_preserve(cr);
-    outline(cr, 2);
-    cairo_new_path(cr);
+    fillOutlined(cr, 2);
     roundedRect(cr, x + 4, y + 3.5, w - 8, (h - 6) * 0.45, radius * 0.7);
     setColor(cr, 0xffffff, 0.22);
     cairo_fill(cr);
@@ -292,9 +290,7 @@ std::shared_ptr<platform::display::MovieClip> starRow(const std::string& key, do
             } else {
                 setColor(cr, 0x3a3430, 0.55);
             }
-            cairo_fill_preserve(cr);
-            outline(cr, 2);
-            cairo_new_path(cr);
+            fillOutlined(cr, 2);
         }
     });
     clip->setName("stars");
