@@ -1,7 +1,7 @@
-#include "app/LevelPreview.h"
+#include "app/GameApp.h"
 #include "app/Run.h"
 
 int main(int argc, char** argv) {
-    app::registerGame(app::levelPreview());
+    app::registerGame(app::gameApp());
     return app::run(argc, argv);
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The application root: lives for the whole run, owns the menus, the music, the progress
+// record, the pointer cursor and the level being played, and moves the player from screen to
+// screen. Screens, the HUD, pop-ups and gear reach it through Main::main.
+//
+// Display order of its children, bottom to top: the screen or level shown (always inserted at
+// index 0), the cursor, then whatever is added on top later (pop-ups, the win panel).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/Owner.h"
+
+namespace script::gameplay {
+class Game;
+class ScoreSystem;
+}  // namespace script::gameplay
+namespace script::media {
+class Music;
+}
+namespace script::menu {
+class MainMenu;
+class LevelsMenu;
+}  // namespace script::menu
+
+namespace script {
+
+class Main : public platform::display::Sprite {
+public:
+    // Fades of the menus and of the way back to the level menu, in frames.
+    static constexpr int SLOW_FADE = 10;
+    // Fades of a level on start, restart and next level, in frames.
+    static constexpr int FAST_FADE = 5;
+
+    // The running application root; set when its start-up runs, cleared when it goes.
+    static Main* main;
+
+    Main();
+    ~Main() override;
+
+    // The pointer cursor: frame 1 over the HUD strip, frame 2 aiming. Takes no pointer input.
+    std::shared_ptr<platform::display::MovieClip> cursor;
+    std::unique_ptr<gameplay::ScoreSystem> score;
+    std::shared_ptr<media::Music> music;
+    // The level played or about to start, 1 to 25; 26 once next level is taken on level 25.
+    int levelNumber = 1;
+    // The running level, or null.
+    std::shared_ptr<gameplay::Game> game;
+    std::shared_ptr<menu::MainMenu> mainMenu;
+    std::shared_ptr<menu::LevelsMenu> levelsMenu;
+    bool enableAd = true;
+    bool can_rate = true;
+    bool showmoregame = true;
+    // The banner position code of each level (index level - 1); empty until start-up sets it.
+    std::vector<std::string> adSetArray;
+
+    void startLevel(int n);
+    void restartLevel();
+    void nextLevel();
+    void destroyGame();
+    void showMainMenu();
+    void showLevelsMenu();
+    void hideCursor();
+    void sendScore(double totalShots);
+    void setAdPlace(int level);
+    void showGmaeList();
+
+    // The owner of the application's own frame-delayed calls (screen changes); they die with
+    // the root.
+    const platform::tween::Owner& timeouts() const { return timeouts_; }
+
+private:
+    void startUp();
+
+    platform::tween::Owner timeouts_;
+};
+
+}  // namespace script

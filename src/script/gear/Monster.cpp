@@ -1,0 +1,20 @@
+#include "script/gear/Monster.h"
+
+#include "parser/objects/InstanceObject.h"
+#include "script/gameplay/Game.h"
+
+namespace script::gear {
+
+Monster::Monster(const std::shared_ptr<parser::objects::InstanceObject>&, gameplay::Game&) {}
+
+Monster::~Monster() = default;
+
+bool Monster::setSensorFlag(std::string_view, bool) { return false; }
+
+void Monster::moving() {}
+void Monster::laserDead() {}
+void Monster::brickDead() {}
+void Monster::barrelDead() {}
+void Monster::lavaDead() {}
+
+}  // namespace script::gear
