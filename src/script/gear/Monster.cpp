@@ -5,6 +5,11 @@
 
 namespace script::gear {
 
+std::shared_ptr<Monster> Monster::create(const std::shared_ptr<parser::objects::InstanceObject>& placement,
+                                         gameplay::Game& game) {
+    return std::make_shared<Monster>(placement, game);
+}
+
 Monster::Monster(const std::shared_ptr<parser::objects::InstanceObject>&, gameplay::Game&) {}
 
 Monster::~Monster() = default;

@@ -30,8 +30,12 @@ public:
     static constexpr std::string_view LEFT_FLOOR = "leftFloor";
     static constexpr std::string_view RIGHT_FLOOR = "rightFloor";
 
-    // `game` is the level the placement belongs to; its frame-delayed calls own the
-    // monster's timers.
+    // The monster of a placement, linked to its bodies. `game` is the level the placement
+    // belongs to; its frame-delayed calls own the monster's timers.
+    static std::shared_ptr<Monster> create(const std::shared_ptr<parser::objects::InstanceObject>& placement,
+                                           gameplay::Game& game);
+
+    // For create() only (make_shared needs it public).
     Monster(const std::shared_ptr<parser::objects::InstanceObject>& placement, gameplay::Game& game);
     ~Monster() override;
 
