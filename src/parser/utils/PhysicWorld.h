@@ -10,9 +10,10 @@
 //
 // Bodies at rest fall asleep as the engine lets them. The engine wakes a body that something
 // awake touches, whose contact or joint goes away or that gets a velocity or an impulse with
-// its wake flag; the wrapper also wakes a body that it moves, enables or gives a shape (and
-// every sleeping body that shape touches), and before every step any sleeping body that was
-// moved since the last step behind its back (b2Body::SetTransform).
+// its wake flag, and what a new solid shape touches; the wrapper also wakes a body that it
+// moves, enables or gives a shape, every sleeping body in the box of a new sensor shape, and
+// before every step any sleeping body that was moved since the last step behind its back
+// (b2Body::SetTransform).
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -161,7 +162,7 @@ private:
     // Sleeping bodies (PhysicWorldSleep.cpp).
     void wakeMovedSleepers();
     void noteSleepers();
-    void wakeTouching(b2Body* body);
+    void wakeTouching(b2Fixture* fixture);
 
     b2AABB box_{};
     b2Body* ground_ = nullptr;

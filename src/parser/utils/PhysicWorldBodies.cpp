@@ -45,7 +45,7 @@ b2Fixture* PhysicWorld::createFixture(b2Body* body, const b2FixtureDef& def) {
     if (busy_ > 0) return refuse("fixture", "the world is locked"), nullptr;
     if (std::string why = checkFixtureDef(def); !why.empty()) return refuse("fixture", why), nullptr;
     b2Fixture* fixture = body->CreateFixture(&def);
-    wakeTouching(body);
+    wakeTouching(fixture);
     return fixture;
 }
 

@@ -32,13 +32,30 @@ void PhysicWorld::noteSleepers() {
     }
 }
 
-void PhysicWorld::wakeTouching(b2Body* body) {
-    // A new shape that is solid makes the engine wake what it touches; a sensor does not, and
-    // its contact with a sleeping body would never begin while that body and its own stay
-    // still (a static blast circle over a resting monster).
+void PhysicWorld::wakeTouching(b2Fixture* fixture) {
+    b2Body* body = fixture->GetBody();
     body->SetAwake(true);
-    for (b2Body* other : bodiesTouching(body))
-        if (!other->IsAwake()) other->SetAwake(true);
+    // A new solid shape makes the engine wake what it touches; a sensor does not, and its
+    // contact with a sleeping body would never begin while that body and its own stay still
+    // (a static blast circle over a resting monster). Waking a body too many costs nothing.
+    if (!fixture->IsSensor()) return;
+    class Waker : public b2QueryCallback {
+    public:
+        explicit Waker(const b2Body* self) : self_(self) {}
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* touched = other->GetBody();
+            if (touched != self_ && !touched->IsAwake()) touched->SetAwake(true);
+            return true;
+        }
+
+    private:
+        const b2Body* self_;
+    } waker(body);
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+        world->QueryAABB(&waker, box);
+    }
 }
 
 }  // namespace parser::utils
