@@ -3,6 +3,7 @@
 // game know about the body. The physics world creates and deletes it with the body.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class b2Body;
@@ -40,6 +41,15 @@ struct BodyLink {
 
     // Unique per link for the whole run: tells a body apart from a later one at the same address.
     std::uint64_t serial = 0;
+
+    // Kept by the physics world: where the last step left the body asleep (physics units,
+    // radians), so that a sleeping body moved between two steps is woken before the next.
+    struct Rest {
+        float x = 0;
+        float y = 0;
+        float angle = 0;
+    };
+    std::optional<Rest> asleepAt;
 };
 
 }  // namespace parser::objects

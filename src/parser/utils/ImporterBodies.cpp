@@ -70,7 +70,12 @@ std::shared_ptr<objects::BodyObject> Importer::parseObject(pugi::xml_node elemen
     def.position.Set(static_cast<float>(number(position, "x") / SCALE),
                      static_cast<float>(number(position, "y") / SCALE));
     def.angle = static_cast<float>(number(position, "angle") * PI);
-    def.allowSleep = flag(flags, "sleep");
+    // Every level body may fall asleep once it rests, whatever its sleep flag says (all the
+    // documents say "false"). Kept awake, a round body never comes to rest on a beam that its
+    // two supports hold a few hundredths of a degree out of level (each resting contact sinks
+    // by the engine's slop, and one end stands on two of them): it rolls off by itself within
+    // a minute. The physics world wakes what play moves or changes.
+    def.allowSleep = true;
     def.bullet = flag(flags, "bullet");
     def.fixedRotation = flag(flags, "fixed");
     def.linearDamping = notNegative(physic, "linearDamping");

@@ -105,6 +105,7 @@ void PhysicWorld::worldStep() {
     }
     {
         Busy busy(*this);
+        wakeMovedSleepers();
         bridge_->beginStep();
         world->Step(float(timeStep), iterations, iterations);
         bridge_->reportPersisting(*world);
@@ -113,6 +114,7 @@ void PhysicWorld::worldStep() {
         disableBodiesOutsideBox();
         followBodies();
         updateJoints();
+        noteSleepers();
     }
     drain();
 }

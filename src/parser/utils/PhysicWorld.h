@@ -7,6 +7,13 @@
 // JointLink to each and deletes it with its body or joint. While the world steps (and while
 // the wrapper itself is destroying or disabling bodies) the engine is locked: changes asked for
 // then wait in the list of pending world changes and are carried out right after, in order.
+//
+// Bodies at rest fall asleep as the engine lets them. The engine wakes a body that something
+// awake touches, whose contact or joint goes away or that gets a velocity or an impulse with
+// its wake flag, and what a new solid shape touches; the wrapper also wakes a body that it
+// moves, enables or gives a shape, every sleeping body in the box of a new sensor shape, and
+// before every step any sleeping body that was moved since the last step behind its back
+// (b2Body::SetTransform).
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -152,6 +159,10 @@ private:
     void disableBodiesOutsideBox();
     void followBodies();
     void updateJoints();
+    // Sleeping bodies (PhysicWorldSleep.cpp).
+    void wakeMovedSleepers();
+    void noteSleepers();
+    void wakeTouching(b2Fixture* fixture);
 
     b2AABB box_{};
     b2Body* ground_ = nullptr;

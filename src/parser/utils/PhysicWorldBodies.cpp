@@ -44,7 +44,9 @@ b2Fixture* PhysicWorld::createFixture(b2Body* body, const b2FixtureDef& def) {
     if (!world || !contains(body)) return refuse("fixture", "the body is not in this world"), nullptr;
     if (busy_ > 0) return refuse("fixture", "the world is locked"), nullptr;
     if (std::string why = checkFixtureDef(def); !why.empty()) return refuse("fixture", why), nullptr;
-    return body->CreateFixture(&def);
+    b2Fixture* fixture = body->CreateFixture(&def);
+    wakeTouching(fixture);
+    return fixture;
 }
 
 b2Joint* PhysicWorld::createJoint(const b2JointDef& def, std::unique_ptr<JointLink> link) {
@@ -206,13 +208,17 @@ void PhysicWorld::setTransform(b2Body* body, const b2Vec2& position, float angle
         refuse("transform", "position or angle is not finite");
         return;
     }
-    change({.needs = {body}, .then = [body, position, angle](PhysicWorld&) { body->SetTransform(position, angle); }});
+    change({.needs = {body}, .then = [body, position, angle](PhysicWorld&) {
+                body->SetTransform(position, angle);
+                body->SetAwake(true);
+            }});
 }
 
 void PhysicWorld::setEnabled(b2Body* body, bool enabled) {
     change({.needs = {body}, .then = [body, enabled](PhysicWorld& w) {
                 Busy busy(w);
                 body->SetEnabled(enabled);
+                if (enabled) body->SetAwake(true);
             }});
 }
 
