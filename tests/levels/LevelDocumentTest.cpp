@@ -100,8 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelDocument, testing::ValuesIn(allLevelFacts())
 TEST(AllLevelDocuments, HaveTheCommonForm) {
     for (int n = 1; n <= 25; ++n) {
         const auto* doc = Levels::level(n);
-        if (doc == nullptr) continue;
         SCOPED_TRACE("level " + std::to_string(n));
+        if (doc == nullptr) {
+            ADD_FAILURE() << "no document";
+            continue;
+        }
         auto world = doc->child("world");
         std::vector<std::string> children;
         for (auto child : world.children()) children.push_back(child.name());
