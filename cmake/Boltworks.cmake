@@ -17,16 +17,27 @@ function(bw_library name)
   target_link_libraries(${name} PUBLIC ${BW_DEPS})
 endfunction()
 
-# bw_tests(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp below tests/DIR.
+# bw_tests(NAME DIRS DIR... [DEPS ...]): one GoogleTest executable of every .cpp below the
+# folders tests/DIR. A listed folder may be absent or empty while its code is still to come
+# (it is named in the configure output), as long as another listed folder has tests; an
+# executable with no test source at all is an error, so that no suite vanishes unnoticed.
 function(bw_tests name)
   cmake_parse_arguments(BW "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
+  set(without)
   foreach(dir IN LISTS BW_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(NOT found)
+      list(APPEND without tests/${dir})
+    endif()
     list(APPEND sources ${found})
   endforeach()
+  list(JOIN without ", " without)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${name}: no test sources in ${without}")
+  endif()
+  if(without)
+    message(STATUS "${name}: no tests yet in ${without}")
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)

@@ -3,11 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/PngPicture.h"
 #include "app/RunBoltworks.h"
 
 namespace app::testing {
@@ -55,16 +58,68 @@ TEST(RunnerOutputsTest, TraceHasOneObjectPerFrameWithTheFrameFirst) {
     EXPECT_TRUE(text.starts_with("{\"frame\":1,")) << text;
 }
 
+// The dynamic body of a level that is drawn (no monster's feeler) and moved furthest between
+// two world dumps: its position in each, and how far it moved, in pixels.
+struct Moved {
+    std::string alias;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double distance = 0;
+};
+
+Moved furthestMoved(const nlohmann::json& before, const nlohmann::json& after) {
+    constexpr int SENSOR = 8;
+    Moved furthest;
+    const auto& a = before["bodies"];
+    const auto& b = after["bodies"];
+    EXPECT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        EXPECT_EQ(a[i]["alias"], b[i]["alias"]) << "the bodies are listed in one order";
+        if (a[i]["type"] != "dynamic" || a[i]["id"] == SENSOR) continue;
+        const Moved m{a[i]["alias"], a[i]["x"], a[i]["y"], b[i]["x"], b[i]["y"], 0};
+        const double distance = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
+        if (distance > furthest.distance) {
+            furthest = m;
+            furthest.distance = distance;
+        }
+    }
+    return furthest;
+}
+
+// Each screenshot is the stage as drawn at the end of its own frame: the frame-1 picture of a
+// long run is the picture a run that stops after frame 1 ends on, and the two pictures of
+// level 1 differ where a body moved in between (its chain sags under the hammer it holds),
+// while most of the level looks the same in both.
 TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
     ScratchFolder folder;
-    const Outcome outcome = runHeadless(folder, {"--frames", "40", "--screenshot", "40:" + (folder / "last.png").string(),
-                                          "--screenshot", "1:" + (folder / "first.png").string()});
+    const Outcome outcome = runHeadless(
+        folder, {"--frames", "40", "--level", "1", "--screenshot", "40:" + (folder / "last.png").string(),
+                 "--screenshot", "1:" + (folder / "first.png").string(), "--dump-world",
+                 "1:" + (folder / "first.json").string(), "--dump-world", "40:" + (folder / "last.json").string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
-    for (const char* name : {"first.png", "last.png"}) {
+    const Outcome once =
+        runHeadless(folder, {"--frames", "1", "--level", "1", "--screenshot", "1:" + (folder / "only.png").string()});
+    ASSERT_EQ(once.status, 0) << once.errors;
+    for (const char* name : {"first.png", "last.png", "only.png"}) {
         const auto size = pngSize(readFile(folder / name));
         EXPECT_EQ(size.first, 640u) << name;
         EXPECT_EQ(size.second, 480u) << name;
     }
+
+    const PngPicture first = PngPicture::read(folder / "first.png");
+    const PngPicture last = PngPicture::read(folder / "last.png");
+    const PngPicture only = PngPicture::read(folder / "only.png");
+    ASSERT_EQ(first.width, 640);
+    ASSERT_EQ(last.width, 640);
+    EXPECT_TRUE(first.pixels == only.pixels) << "frame 1 looks the same whether the run goes on or not";
+
+    const Moved moved = furthestMoved(nlohmann::json::parse(readFile(folder / "first.json")),
+                                      nlohmann::json::parse(readFile(folder / "last.json")));
+    ASSERT_GT(moved.distance, 0.5) << "level 1 no longer moves from frame 1 to frame 40: pick frames that differ";
+    SCOPED_TRACE("body " + moved.alias);
+    EXPECT_GT(first.differencesNear(last, moved.x1, moved.y1, 10), 0) << "where the body was at frame 1";
+    EXPECT_GT(first.differencesNear(last, moved.x2, moved.y2, 10), 0) << "where the body is at frame 40";
+    // Elsewhere the level stands still: both show the same level, nearly all of it alike.
+    EXPECT_LT(first.differencesNear(last, 320, 240, 320), 640 * 480 / 20);
 }
 
 TEST(RunnerOutputsTest, WorldDumpWithoutALevelIsAnEmptyWorld) {

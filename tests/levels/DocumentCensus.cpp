@@ -14,14 +14,19 @@ bool makesJoint(std::string_view type) {
     return false;
 }
 
-bool isWood(pugi::xml_node object) {
-    return std::strtoul(object.child("basic").attribute("id").value(), nullptr, 16) == 1;
+unsigned long materialOf(pugi::xml_node object) {
+    return std::strtoul(object.child("basic").attribute("id").value(), nullptr, 16);
 }
+
+bool isWood(pugi::xml_node object) { return materialOf(object) == 1; }
+
+bool isChain(pugi::xml_node object) { return materialOf(object) == 7; }
 
 struct TemplateCount {
     int bodies = 0;
     int joints = 0;
     int wood = 0;
+    int chain = 0;
 };
 
 class Census {
@@ -49,11 +54,13 @@ private:
             if (kind == "body" || kind == "bodyGroup") {
                 ++count.bodies;
                 count.wood += isWood(object);
+                count.chain += isChain(object);
             } else if (kind == "instance") {
                 auto inner = countTemplate(object.attribute("name").value(), depth + 1);
                 count.bodies += inner.bodies;
                 count.joints += inner.joints;
                 count.wood += inner.wood;
+                count.chain += inner.chain;
             }
         }
         for (auto joint : found->second.child("joints").children())
@@ -74,6 +81,7 @@ private:
         result.bodies += count.bodies;
         result.joints += count.joints;
         result.woodBodies += count.wood;
+        if (count.chain > 0) result.chainLinks.push_back(object.child("basic").attribute("alias").value());
         if (tmpl == "Monster") ++result.monsters;
         if (tmpl == "Laser") {
             auto position = object.child("position");

@@ -28,6 +28,9 @@ struct DocumentCensus {
     std::vector<CannonFacts> cannons;
     std::vector<ElevatorFacts> elevators;
     std::vector<JointEntry> documentJoints;  // in document order
+    // Aliases of the placements whose template is a chain link (a body of chain material),
+    // in document order.
+    std::vector<std::string> chainLinks;
     std::vector<std::string> problems;       // breaches of the common form, one line each
 };
 

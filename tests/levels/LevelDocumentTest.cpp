@@ -1,6 +1,7 @@
 // Every level document against the facts its level states, read from the XML itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -59,8 +60,15 @@ TEST_P(LevelDocument, BuildsWhatItsLevelStates) {
 }
 
 // A bolt breaks a link's newest joint: the last pin of the document that names the link.
+// The row names every chain link that the document places, and no other.
 TEST_P(LevelDocument, EveryChainLinkHasTwoPinsAndAHitBreaksTheStatedOne) {
     const DocumentCensus census = takeCensus(document(), Levels::instances());
+    std::vector<std::string> stated;
+    for (const auto& chain : GetParam().chains) stated.insert(stated.end(), chain.links.begin(), chain.links.end());
+    std::vector<std::string> placed = census.chainLinks;
+    std::sort(stated.begin(), stated.end());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, stated) << "the chain link placements of the document";
     for (const auto& chain : GetParam().chains) {
         for (size_t k = 0; k < chain.links.size(); ++k) {
             const std::string& link = chain.links[k];
@@ -92,8 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelDocument, testing::ValuesIn(allLevelFacts())
 TEST(AllLevelDocuments, HaveTheCommonForm) {
     for (int n = 1; n <= 25; ++n) {
         const auto* doc = Levels::level(n);
-        if (doc == nullptr) continue;
         SCOPED_TRACE("level " + std::to_string(n));
+        if (doc == nullptr) {
+            ADD_FAILURE() << "no document";
+            continue;
+        }
         auto world = doc->child("world");
         std::vector<std::string> children;
         for (auto child : world.children()) children.push_back(child.name());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,22 @@ TEST_P(LevelImport, BuildsTheStatedBodiesJointsAndGear) {
     }
 }
 
-// A bolt breaks the head of a link's joint list: the joint made last.
+// A bolt breaks the head of a link's joint list: the joint made last. Every body of chain
+// material in the world is a link that the row names.
 TEST_P(LevelImport, AHitOnAChainLinkBreaksTheStatedPin) {
     const b2Body* ground = simulator_->world->groundBody();
+    std::set<const b2Body*> stated;
+    for (const auto& chain : GetParam().chains)
+        for (const auto& alias : chain.links) stated.insert(body(alias));
+    std::size_t chainBodies = 0;
+    for (const b2Body* b = world().GetBodyList(); b; b = b->GetNext()) {
+        const BodyLink* link = BodyLink::of(b);
+        if (!link || link->id != ID::CHAIN) continue;
+        ++chainBodies;
+        EXPECT_TRUE(stated.contains(b)) << "the row does not name the chain link at (" << b->GetPosition().x * kScale
+                                        << ", " << b->GetPosition().y * kScale << ")";
+    }
+    EXPECT_EQ(chainBodies, stated.size());
     for (const auto& chain : GetParam().chains) {
         for (size_t k = 0; k < chain.links.size(); ++k) {
             SCOPED_TRACE("link " + chain.links[k]);

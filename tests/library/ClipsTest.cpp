@@ -61,11 +61,20 @@ TEST(MonsterClip, PlaysADeathFromItsStartWhenShownAndStaysOnItsLastPose) {
 
 TEST(MonsterClip, KeepsWalkingAndStandingAnimationsRunning) {
     const auto monster = clip("MonsterSprite_1");
-    monster->gotoAndStop("Run");
-    const auto run = stateAnimation(*monster);
-    const int before = run->currentFrame();
-    ticks(3);
-    EXPECT_NE(run->currentFrame(), before);
+    for (const char* label : {"Run", "Stand"}) {
+        SCOPED_TRACE(label);
+        monster->gotoAndStop(label);
+        const auto animation = stateAnimation(*monster);
+        ASSERT_NE(animation, nullptr);
+        ASSERT_GT(animation->totalFrames(), 3);
+        EXPECT_TRUE(animation->isPlaying());
+        const int before = animation->currentFrame();
+        ticks(3);
+        EXPECT_NE(animation->currentFrame(), before);
+        ticks(animation->totalFrames());  // round the loop and on: it does not stop at its end
+        EXPECT_TRUE(animation->isPlaying());
+        EXPECT_EQ(animation->currentFrame(), (before + 2 + animation->totalFrames()) % animation->totalFrames() + 1);
+    }
 }
 
 TEST(CannonGun, RestsOnFrameOneAndComesBackThereAfterAShot) {

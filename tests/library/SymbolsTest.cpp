@@ -2,6 +2,8 @@
 // and named children the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -51,13 +53,28 @@ TEST(PictureLibrary, CreatesEverySymbolThatTheCodeOrADocumentNames) {
     }
 }
 
+// The list holds every symbol the game asks for, each once; a name the list does not hold,
+// however near one it holds (another case, a letter more or less), makes nothing.
 TEST(PictureLibrary, KnowsNoOtherNamesAndListsItsOwnSorted) {
     EXPECT_FALSE(pictures().has("Wood_75"));
     EXPECT_EQ(pictures().create("Wood_75"), nullptr);
     EXPECT_EQ(pictures().create(""), nullptr);
     const auto names = pictures().names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    for (const std::string& name : names) EXPECT_TRUE(pictures().has(name)) << name;
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name listed twice";
+    const std::set<std::string> listed(names.begin(), names.end());
+    for (const char* wanted : CODE_SYMBOLS) EXPECT_TRUE(listed.contains(wanted)) << wanted;
+    for (const auto& use : library::testing::documentImages()) EXPECT_TRUE(listed.contains(use.image)) << use.image;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(pictures().has(name)) << name;
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string& other : {lower, name + "_", name + " ", " " + name, name.substr(0, name.size() - 1)}) {
+            if (listed.contains(other) || other.empty()) continue;
+            EXPECT_FALSE(pictures().has(other)) << "\"" << other << "\"";
+            EXPECT_FALSE(pictures().create(other)) << "\"" << other << "\"";
+        }
+    }
 }
 
 TEST(PictureLibrary, InstallsItselfAsTheProgramLibrary) {

@@ -37,7 +37,7 @@ class WallsPicture : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         document_ = levels::Levels::level(GetParam());
-        if (!document_) GTEST_SKIP() << "no document for this level yet";
+        ASSERT_NE(document_, nullptr) << "level " << GetParam() << " has no document";
         previousLibrary_ = platform::display::programLibrary();
         library::install();
         previousSink_ = parser::utils::setImportTraceSink([](std::string_view) {});

@@ -4,6 +4,8 @@ and the instance catalogue src/script/gameplay/data/instances.xml from catalogue
 
     generate.py            write every level document
     generate.py --check    exit 1 when a committed document differs from its table
+
+Both fail when there are no tables, and when a committed level document has none.
 """
 
 import argparse
@@ -30,8 +32,11 @@ def load(path: Path, name: str):
 
 
 def documents():
+    tables = sorted(TABLES.glob("level_*.py"))
+    if not tables:
+        raise SystemExit(f"{TABLES}: no level tables (level_NN.py) to make the documents from")
     yield CATALOGUE, load(HERE / "catalogue.py", "CATALOGUE").xml()
-    for path in sorted(TABLES.glob("level_*.py")):
+    for path in tables:
         level = load(path, "LEVEL")
         expected = f"level_{level.number:02d}"
         if path.stem != expected:
@@ -43,8 +48,14 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
+    made = list(documents())
+    targets = {target for target, _ in made}
+    # A committed document that no table makes would never be checked or brought up to date.
+    orphans = sorted(path for path in OUTPUT.glob("level_*.xml") if path not in targets)
+    for path in orphans:
+        print(f"{path.relative_to(ROOT)} has no table in {TABLES.relative_to(ROOT)}", file=sys.stderr)
     stale = []
-    for target, text in documents():
+    for target, text in made:
         if args.check:
             if not target.exists() or target.read_text() != text:
                 stale.append(target)
@@ -56,7 +67,7 @@ def main() -> int:
     for target in stale:
         print(f"{target.relative_to(ROOT)} differs from its table; run tools/leveldoc/generate.py",
               file=sys.stderr)
-    return 1 if stale else 0
+    return 1 if stale or orphans else 0
 
 
 if __name__ == "__main__":

@@ -97,4 +97,9 @@ class DocumentChecks(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    # unittest.main() exits 0 when it finds no test at all (before Python 3.12): that is a failure here.
+    result = unittest.main(exit=False).result
+    if result.testsRun == 0:
+        print("test_leveldoc.py: no test ran", file=sys.stderr)
+        sys.exit(1)
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -140,15 +140,23 @@ private:
         return std::nullopt;
     }
 
+    // A corner at the very place of one of the triangle's own corners (a corner written
+    // twice) does not count: it would block every ear that touches it.
     bool holdsCorner(const Ring& w, std::size_t at, std::size_t pi, std::size_t qi) const {
         const std::size_t ci = w[at];
         for (const std::size_t index : w) {
-            if (index != pi && index != ci && index != qi && inTriangle(pts_[pi], pts_[ci], pts_[qi], pts_[index])) {
+            const Vertex& v = pts_[index];
+            if (samePlace(v, pts_[pi]) || samePlace(v, pts_[ci]) || samePlace(v, pts_[qi])) {
+                continue;
+            }
+            if (inTriangle(pts_[pi], pts_[ci], pts_[qi], v)) {
                 return true;
             }
         }
         return false;
     }
+
+    static bool samePlace(const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }
 
     // The diagonal from the reflex corner poly[at] closest in direction to the bisector
     // point: the smallest angle below 180, the lowest index among equals, NaN skipped.

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "library/sounds/Effects.h"
 #include "library/sounds/Tracks.h"
+#include "platform/audio/RecordingMixer.h"
 
 namespace {
 
@@ -39,19 +41,47 @@ int largestStep(const platform::audio::SoundData& data, std::size_t from, std::s
     return largest;
 }
 
-TEST(SoundLibrary, EveryNameMakesAnAudibleUnclippedSound) {
+// A recording mixer stands in for the speakers: it shows what a sound plays, its samples as
+// the mixer receives them.
+class SoundLibrary : public testing::Test {
+protected:
+    void SetUp() override {
+        auto owned = std::make_unique<platform::audio::RecordingMixer>();
+        recorder_ = owned.get();
+        previous_ = platform::audio::setMixer(std::move(owned));
+    }
+    void TearDown() override { platform::audio::setMixer(std::move(previous_)); }
+
+    // The sample buffer a playback of the sound hands the mixer; null when none.
+    std::shared_ptr<const platform::audio::SoundData> played(const platform::audio::Sound& sound) {
+        const platform::audio::SoundChannel channel = sound.play();
+        const auto* voice = recorder_->voice(channel.voice());
+        return voice ? voice->data : nullptr;
+    }
+
+private:
+    platform::audio::RecordingMixer* recorder_ = nullptr;
+    std::unique_ptr<platform::audio::Mixer> previous_;
+};
+
+TEST_F(SoundLibrary, EveryNameMakesAnAudibleUnclippedSound) {
     for (const std::string& name : library::soundNames()) {
         SCOPED_TRACE(name);
         auto sound = library::createSound(name);
         ASSERT_TRUE(sound.has_value());
         EXPECT_EQ(sound->name(), name);
         EXPECT_GT(sound->seconds(), 0.1);
+        const auto samples = played(*sound);
+        ASSERT_NE(samples, nullptr);
+        const Level level = measure(*samples);
+        EXPECT_GT(level.rms, 0.02) << "audible";
+        EXPECT_LT(level.peak, 0.95) << "unclipped";
     }
     EXPECT_EQ(library::soundNames().size(), 9u);
     EXPECT_FALSE(library::createSound("SndNothing").has_value());
 }
 
-TEST(SoundLibrary, EffectsAreShortAndDistinct) {
+TEST_F(SoundLibrary, EffectsAreShortAndDistinct) {
     const Pcm effects[] = {library::sounds::laserShot(),     library::sounds::barrelBlast(),
                            library::sounds::monsterZapped(), library::sounds::lavaSizzle(),
                            library::sounds::monsterCrushed(), library::sounds::metalRicochet(),
@@ -66,7 +96,7 @@ TEST(SoundLibrary, EffectsAreShortAndDistinct) {
     }
 }
 
-TEST(SoundLibrary, TracksLoopWithoutAClick) {
+TEST_F(SoundLibrary, TracksLoopWithoutAClick) {
     for (const Pcm& track : {library::sounds::trackOne(), library::sounds::trackTwo()}) {
         const auto& s = track->samples;
         ASSERT_GT(track->seconds(), 10.0);
@@ -80,11 +110,14 @@ TEST(SoundLibrary, TracksLoopWithoutAClick) {
     }
 }
 
-TEST(SoundLibrary, InstancesShareOneSynthesis) {
+TEST_F(SoundLibrary, InstancesShareOneSynthesis) {
     auto a = library::createSound("Track_1");
     auto b = library::createSound("Track_1");
     ASSERT_TRUE(a && b);
     EXPECT_DOUBLE_EQ(a->seconds(), b->seconds());
+    const auto first = played(*a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(played(*b).get(), first.get()) << "both instances play the one sample buffer";
 }
 
 }  // namespace

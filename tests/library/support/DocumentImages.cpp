@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include "levels/Levels.h"
@@ -26,10 +27,12 @@ std::vector<ImageUse> documentImages() {
     std::vector<ImageUse> out;
     collect(levels::Levels::instances(), "catalogue", out);
     for (int level = 1; level <= 25; ++level) {
+        char where[16];
+        std::snprintf(where, sizeof where, "level_%02d", level);
         if (const pugi::xml_document* document = levels::Levels::level(level)) {
-            char where[16];
-            std::snprintf(where, sizeof where, "level_%02d", level);
             collect(*document, where, out);
+        } else {
+            ADD_FAILURE() << where << " has no document: its pictures go unchecked";
         }
     }
     return out;

@@ -13,6 +13,7 @@ struct ImageUse {
     std::string where;  // "level_07" or "catalogue"
 };
 
+// A level without a document fails the calling test.
 std::vector<ImageUse> documentImages();
 
 }  // namespace library::testing

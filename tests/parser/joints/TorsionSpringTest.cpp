@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "parser/joints/JointWorld.h"
@@ -79,13 +80,54 @@ TEST_F(TorsionSpringFixture, UpdateSpringSetsTheMotorFromAngleAndSpeed) {
     }
 }
 
-TEST_F(TorsionSpringFixture, LeavesOtherJointsAlone) {
-    b2Body* other = world.box(5, 3, 0.5F, 0.5F);
+std::pair<float, float> xy(b2Vec2 v) { return {v.x, v.y}; }
+
+// A box hung from the ground on a soft rope with length limits, turning as it swings.
+b2DistanceJoint* hangOnRope(JointWorld& world) {
+    b2Body* box = world.box(5, 3, 0.5F, 0.5F, 0.3F);
     b2DistanceJointDef def;
-    def.Initialize(world.ground(), other, b2Vec2(5, 0), other->GetPosition());
-    b2Joint* rope = world.world().CreateJoint(&def);
-    TorsionSpring(TorsionSpringDef()).updateSpring(*rope);
-    EXPECT_EQ(rope->GetType(), e_distanceJoint);
+    def.Initialize(world.ground(), box, b2Vec2(5, 0), box->GetPosition());
+    def.minLength = 1.5F;
+    def.maxLength = 4.5F;
+    b2LinearStiffness(def.stiffness, def.damping, 0.7F, 0.05F, world.ground(), box);
+    box->SetAngularVelocity(2);
+    box->SetLinearVelocity(b2Vec2(1, -1));
+    return static_cast<b2DistanceJoint*>(world.world().CreateJoint(&def));
+}
+
+// A spring handed a joint of another kind changes none of its values, not even the impulse
+// the engine carries from one step to the next: the rope swings as its twin without the
+// spring does.
+TEST_F(TorsionSpringFixture, LeavesOtherJointsAlone) {
+    JointWorld twinWorld;
+    b2DistanceJoint* rope = hangOnRope(world);
+    b2DistanceJoint* twin = hangOnRope(twinWorld);
+    const float length = rope->GetLength();
+    const float stiffness = rope->GetStiffness();
+    const float damping = rope->GetDamping();
+    ASSERT_GT(stiffness, 0);
+    ASSERT_GT(damping, 0);
+
+    TorsionSpringDef def;
+    def.springConstant = 40;
+    def.springDamping = 3;
+    const TorsionSpring spring(def);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        world.step();
+        twinWorld.step();
+        const auto pull = xy(rope->GetReactionForce(1 / JointWorld::STEP));
+        spring.updateSpring(*rope);
+        EXPECT_EQ(rope->GetType(), e_distanceJoint);
+        EXPECT_EQ(rope->GetLength(), length);
+        EXPECT_EQ(rope->GetMinLength(), 1.5F);
+        EXPECT_EQ(rope->GetMaxLength(), 4.5F);
+        EXPECT_EQ(rope->GetStiffness(), stiffness);
+        EXPECT_EQ(rope->GetDamping(), damping);
+        EXPECT_EQ(xy(rope->GetReactionForce(1 / JointWorld::STEP)), pull);
+        EXPECT_EQ(xy(rope->GetBodyB()->GetPosition()), xy(twin->GetBodyB()->GetPosition()));
+        EXPECT_EQ(rope->GetBodyB()->GetAngle(), twin->GetBodyB()->GetAngle());
+    }
 }
 
 // Turned away from its rest angle and let go, the bar swings back through it and keeps

@@ -1,5 +1,7 @@
 // Joints of every kind, in document order, and the joints that can't be made.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -164,12 +166,29 @@ TEST_F(ImporterJoints, SpringRestsAtItsAnchorsDistanceAndOscillatesSoftly) {
     EXPECT_LT(distance->GetMinLength(), 0.01f);
     EXPECT_GT(distance->GetMaxLength(), 1000);
     // Under gravity the body sags and stretches the spring beyond its rest length.
-    float longest = 0;
-    for (int i = 0; i < 30; ++i) {
+    std::vector<float> lengths;
+    for (int i = 0; i < 30 * 8; ++i) {
         steps(1);
-        longest = std::max(longest, distance->GetCurrentLength());
+        lengths.push_back(distance->GetCurrentLength());
     }
-    EXPECT_GT(longest, 2.2f);
+    EXPECT_GT(*std::max_element(lengths.begin(), lengths.begin() + 30), 2.2f);
+    // It bobs about its sagging rest at the spring's seven tenths of a hertz, and the swing
+    // dies down softly: each of the first stretches shorter than the one before, but by less
+    // than two thirds (a stiffly damped spring loses nine tenths of its swing in one bob).
+    std::vector<std::size_t> longestAt;
+    for (std::size_t i = 1; i + 1 < lengths.size(); ++i) {
+        if (lengths[i - 1] < lengths[i] && lengths[i] >= lengths[i + 1]) longestAt.push_back(i);
+    }
+    ASSERT_GE(longestAt.size(), 4u);
+    const double period = static_cast<double>(longestAt.back() - longestAt.front()) / (longestAt.size() - 1) / 30;
+    EXPECT_NEAR(1 / period, 0.7, 0.035);
+    const float rest = lengths.back();  // by then the swing has died down
+    for (std::size_t k = 1; k <= 3; ++k) {
+        const float before = lengths[longestAt[k - 1]] - rest;
+        const float now = lengths[longestAt[k]] - rest;
+        EXPECT_LT(now, before) << k;
+        EXPECT_GT(now, before / 3) << k;
+    }
 }
 
 TEST_F(ImporterJoints, CollideLetsTheJoinedBodiesTouch) {
@@ -228,6 +247,9 @@ TEST_F(ImporterJoints, ReversedLimitsAreTakenTheOtherWayRound) {
     auto* revolute = dynamic_cast<b2RevoluteJoint*>(join(pin)->joint);
     ASSERT_NE(revolute, nullptr);
     EXPECT_LT(revolute->GetLowerLimit(), revolute->GetUpperLimit());
+    EXPECT_TRUE(revolute->IsLimitEnabled());
+    EXPECT_FLOAT_EQ(revolute->GetLowerLimit(), -b2_pi / 9);  // -20 degrees
+    EXPECT_FLOAT_EQ(revolute->GetUpperLimit(), b2_pi / 9);
     steps(2);
 }
 

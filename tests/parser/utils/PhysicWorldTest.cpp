@@ -150,22 +150,30 @@ TEST_F(PhysicWorldStepTest, SpritesFollowDynamicBodiesAfterStep) {
 }
 
 TEST_F(PhysicWorldStepTest, TorsionSpringIsResetAfterEveryStepWithOrWithoutLine) {
-    b2Body* wheel = circle(100, 100, 20);
-    joints::TorsionSpringDef def;
-    def.Initialize(physics->groundBody(), wheel, wheel->GetPosition());
-    def.springConstant = 50;
-    auto link = std::make_unique<JointLink>();
-    link->spring = std::make_shared<joints::TorsionSpring>(def);
-    auto* joint = static_cast<b2RevoluteJoint*>(physics->createJoint(def, std::move(link)));
-    ASSERT_NE(joint, nullptr);
-    wheel->SetAngularVelocity(3);
+    for (const bool withLine : {false, true}) {
+        SCOPED_TRACE(withLine ? "with a line" : "without a line");
+        b2Body* wheel = circle(withLine ? 200 : 100, 100, 20);
+        joints::TorsionSpringDef def;
+        def.Initialize(physics->groundBody(), wheel, wheel->GetPosition());
+        def.springConstant = 50;
+        auto link = std::make_unique<JointLink>();
+        link->spring = std::make_shared<joints::TorsionSpring>(def);
+        const auto line = withLine ? std::make_shared<platform::display::Sprite>() : nullptr;
+        link->sprite = line;
+        auto* joint = static_cast<b2RevoluteJoint*>(physics->createJoint(def, std::move(link)));
+        ASSERT_NE(joint, nullptr);
+        wheel->SetAngularVelocity(3);
 
-    steps(1);
+        steps(1);
 
-    // Turned away from its reference angle: the motor now pulls back.
-    EXPECT_GT(joint->GetJointAngle(), 0);
-    EXPECT_NEAR(joint->GetMotorSpeed(), -100 * joint->GetJointAngle(), 1e-3);
-    EXPECT_GT(joint->GetMaxMotorTorque(), 0);
+        // Turned away from its reference angle: the motor now pulls back.
+        EXPECT_GT(joint->GetJointAngle(), 0);
+        EXPECT_NEAR(joint->GetMotorSpeed(), -100 * joint->GetJointAngle(), 1e-3);
+        EXPECT_GT(joint->GetMaxMotorTorque(), 0);
+        if (line) {
+            EXPECT_FALSE(line->graphics().empty());  // and the line is drawn as well
+        }
+    }
 }
 
 TEST_F(PhysicWorldStepTest, JointLineRedrawnOnlyForJointsWithSprite) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/math/Geom.h"
+#include "parser/support/PolygonArea.h"
 #include "parser/utils/PolySlicer.h"
 
 namespace {
@@ -17,6 +18,7 @@ using parser::math::Geom;
 using parser::math::Vertex;
 using parser::utils::PolySlicer;
 using Polygon = PolySlicer::Polygon;
+using polygon_test::area;
 
 // A small seeded generator with its own mapping to [0, 1), the same on every platform.
 class Seeded {
@@ -54,18 +56,6 @@ Polygon reversed(const Polygon& polygon) {
         result[i].number = static_cast<int>(i);
     }
     return result;
-}
-
-// Shoelace area, positive for clockwise on the screen.
-template <typename Points>
-double area(const Points& points) {
-    double twice = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& a = points[i];
-        const auto& b = points[(i + 1) % points.size()];
-        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-    }
-    return twice / 2;
 }
 
 struct Family {

@@ -9,6 +9,7 @@
 
 #include "parser/math/Geom.h"
 #include "parser/math/Vertex.h"
+#include "parser/support/PolygonArea.h"
 #include "parser/support/SkinOutline.h"
 
 namespace {
@@ -172,23 +173,38 @@ TEST(PolySlicerOrient, IsJudgedAtTheLowestThenRightmostCorner) {
 struct BadCase {
     const char* name;
     Polygon points;
+    double area = 0;  // what the parts must cover, for the inputs that have an area to split
 };
 
 class PolySlicerBadInput : public testing::TestWithParam<BadCase> {};
 
-// Whatever comes back, every part is convex and the engine outlines all fit Box2D.
+// Whatever comes back, every part is convex and the engine outlines all fit Box2D. An input
+// that has an area is split into parts that cover it, and gives the engine outlines.
 TEST_P(PolySlicerBadInput, EndsWithConvexPartsOrNone) {
     const Polygon& points = GetParam().points;
-    for (const Polygon& part : PolySlicer::getPolyParts(points)) {
+    const double whole = GetParam().area;
+    const std::vector<Polygon> parts = PolySlicer::getPolyParts(points);
+    double covered = 0;
+    for (const Polygon& part : parts) {
         for (std::size_t i = 0; i < part.size(); ++i) {
             EXPECT_GE(Geom::vectorMul(part[(i + part.size() - 1) % part.size()], part[i], part[(i + 1) % part.size()]),
                       0);
         }
+        covered += polygon_test::area(part);
     }
-    for (const PolySlicer::Outline& outline : PolySlicer::getEngineParts(points, 1.0 / 30)) {
+    const std::vector<PolySlicer::Outline> outlines = PolySlicer::getEngineParts(points, 1.0 / 30);
+    double engineArea = 0;
+    for (const PolySlicer::Outline& outline : outlines) {
         ASSERT_TRUE(PolySlicer::fitsEngine(outline));
         b2PolygonShape shape;
         shape.Set(outline.data(), static_cast<int32>(outline.size()));
+        engineArea += polygon_test::area(outline);
+    }
+    if (whole > 0) {
+        EXPECT_NEAR(covered, whole, whole * 1e-9);
+        EXPECT_FALSE(outlines.empty());
+        EXPECT_GT(engineArea, 0);
+        EXPECT_LT(engineArea, whole / (30 * 30));  // moved in by the skin
     }
 }
 
@@ -201,8 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"one point four times", numbered({{5, 5}, {5, 5}, {5, 5}, {5, 5}})},
                     BadCase{"bow tie", numbered({{0, 0}, {30, 30}, {30, 0}, {0, 30}})},
                     BadCase{"crossing star", numbered({{0, -50}, {29, 40}, {-48, -15}, {48, -15}, {-29, 40}})},
-                    BadCase{"repeated corner", numbered({{0, 0}, {40, 0}, {40, 0}, {40, 30}, {20, 10}, {0, 30}})},
-                    BadCase{"hairline spike", numbered({{0, 0}, {100, 0}, {100, 50}, {50, 50.001}, {50, 300}, {49.999, 50}, {0, 50}})},
+                    BadCase{"repeated corner", numbered({{0, 0}, {40, 0}, {40, 0}, {40, 30}, {20, 10}, {0, 30}}), 800},
+                    BadCase{"hairline spike",
+                            numbered({{0, 0}, {100, 0}, {100, 50}, {50, 50.001}, {50, 300}, {49.999, 50}, {0, 50}}),
+                            5000.15},
                     BadCase{"not a number", numbered({{0, 0}, {NaN, 0}, {10, 10}})},
                     BadCase{"infinite", numbered({{0, 0}, {std::numeric_limits<double>::infinity(), 0}, {10, 10}})},
                     BadCase{"far beyond the world", numbered({{0, 0}, {1e12, 0}, {1e12, 1e12}})}),

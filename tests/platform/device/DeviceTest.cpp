@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/support/EnvironmentVariable.h"
+
 namespace platform::device {
 namespace {
 
@@ -17,10 +19,11 @@ TEST(DeviceTest, LanguageIsTheLocalesLanguageCode) {
     }
 }
 
+// The locale variables are put back afterwards, whatever the test set.
 TEST(DeviceTest, LanguageTakesTheFirstLocaleVariableThatIsSet) {
-    ::setenv("LC_ALL", "", 1);
-    ::setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
-    ::setenv("LANG", "de_DE.UTF-8", 1);
+    const platform_test::EnvironmentVariable all("LC_ALL", "");
+    const platform_test::EnvironmentVariable messages("LC_MESSAGES", "ja_JP.UTF-8");
+    const platform_test::EnvironmentVariable lang("LANG", "de_DE.UTF-8");
     EXPECT_EQ(language(), "ja");
     ::setenv("LC_ALL", "it_IT", 1);
     EXPECT_EQ(language(), "it");

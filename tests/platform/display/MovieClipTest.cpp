@@ -76,6 +76,7 @@ TEST(MovieClip, LabelsAndGotos) {
 }
 
 TEST(MovieClip, UnknownLabelsAndFramesOutOfRangeAreIgnored) {
+    Stage stage;
     auto clip = countingClip(3);
     clip->gotoAndStop(2);
     clip->gotoAndPlay("Nowhere");
@@ -85,7 +86,13 @@ TEST(MovieClip, UnknownLabelsAndFramesOutOfRangeAreIgnored) {
     clip->gotoAndStop("");
     EXPECT_EQ(clip->currentFrame(), 2);
     EXPECT_FALSE(clip->isPlaying());
-    clip->addFrameScript(9, [] { FAIL(); });
+    // Scripts for frames the clip does not have never run, through a whole round of its frames.
+    int ran = 0;
+    for (int frame : {0, 4, 9}) clip->addFrameScript(frame, [&] { ran++; });
+    clip->play();
+    for (int i = 0; i < 4; ++i) stage.enterFrame();
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(MovieClip, ScriptsRunOnEnteringTheirFrameBeforeItIsShown) {
@@ -121,12 +128,24 @@ TEST(MovieClip, ScriptThatGoesElsewhereRunsTheTargetsScriptAfterItself) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+// The chain is cut after a thousand scripts: frame 2's first, then frame 1's and frame 2's in
+// turn, so the last to run is frame 1's, which leaves the clip on frame 2, still playing.
 TEST(MovieClip, ScriptsThatSendTheClipBackAndForthDoNotHang) {
     auto clip = countingClip(2);
-    clip->addFrameScript(1, [&] { clip->gotoAndPlay(2); });
-    clip->addFrameScript(2, [&] { clip->gotoAndPlay(1); });
+    int hops = 0;
+    clip->addFrameScript(1, [&] {
+        hops++;
+        clip->gotoAndPlay(2);
+    });
+    clip->addFrameScript(2, [&] {
+        hops++;
+        clip->gotoAndPlay(1);
+    });
     clip->gotoAndPlay(2);
-    EXPECT_GE(clip->currentFrame(), 1);
+    EXPECT_EQ(hops, 1000);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(shown(*clip), "f2");
+    EXPECT_TRUE(clip->isPlaying());
 }
 
 TEST(MovieClip, FrameOneScriptRunsAtTheFirstTick) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <unistd.h>
+
+#include "platform/support/EnvironmentVariable.h"
 
 namespace platform::storage {
 namespace {
@@ -159,28 +159,7 @@ TEST_F(StoreTest, FlushObserverHearsEverySuccessfulWrite) {
     EXPECT_EQ(heard, (std::vector<std::string>{"saveGame", "saveGame"}));
 }
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvironmentVariable() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using platform_test::EnvironmentVariable;
 
 TEST(StorageDirectoryTest, FollowsTheDataHomeThenTheHomeFolder) {
     EnvironmentVariable home("HOME", "/home/player");

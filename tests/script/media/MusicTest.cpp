@@ -102,11 +102,24 @@ TEST_F(MusicTest, SwitchesBeforeAnyTrackStartNothing) {
 TEST_F(MusicTest, EffectsOverlapAndTheirSwitchStopsOnlyNewOnes) {
     using script::media::Sounds;
     Sounds::play(Sounds::sndLaser());
+    recorder->advance(0.05);
     Sounds::play(Sounds::sndLaser());
     Sounds::enabled = false;
     Sounds::play(Sounds::sndBarrel());
     Sounds::enabled = true;
     EXPECT_EQ(recorder->takeStarted(), (std::vector<std::string>{"SndLaser", "SndLaser"}));
+    // A fresh recorder numbers its voices from 1: both shots still sound, each at full
+    // volume, the first one 0.05 s ahead; switching effects off stopped neither.
+    for (const platform::audio::VoiceId id : {1, 2}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(recorder->voice(id), nullptr);
+        EXPECT_EQ(recorder->voice(id)->name, "SndLaser");
+        EXPECT_TRUE(recorder->playing(id));
+        EXPECT_DOUBLE_EQ(recorder->voice(id)->volume, 1);
+    }
+    EXPECT_DOUBLE_EQ(recorder->voice(1)->elapsed, 0.05);
+    EXPECT_DOUBLE_EQ(recorder->voice(2)->elapsed, 0);
+    EXPECT_DOUBLE_EQ(recorder->masterVolume(), 1);
 }
 
 }  // namespace

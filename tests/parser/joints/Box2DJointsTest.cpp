@@ -1,6 +1,10 @@
-// How the level joints behave on Box2D as the game steps it: a locked pin holds its bodies
-// at their relative angle, and a soft distance joint swings at its frequency only when
-// its length limits leave it room.
+// Checks of Box2D itself, not of our code: the engine behaviour that the joint import builds
+// on, with joints made by hand and stepped as the game steps its world. A revolute joint
+// whose limits are both 0 holds its bodies at their relative angle (the import's locked
+// pin); a distance joint given b2LinearStiffness swings at the frequency asked for, but only
+// when its length limits leave it room, and Initialize leaves both at the rest length (so
+// the import opens them for a spring). Should an engine update fail one of these, the
+// import must be changed to keep what the game's joints do.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,7 +37,7 @@ float leverTurn(bool locked, float startAngle) {
     return worst;
 }
 
-TEST(LockedPin, KeepsTheBodiesAtTheirRelativeAngle) {
+TEST(Box2DRevoluteJoint, WithBothLimitsAtZeroKeepsTheBodiesAtTheirRelativeAngle) {
     for (const float start : {0.0F, 0.7F, -1.2F}) {
         EXPECT_LT(leverTurn(true, start), 0.02F) << start;
         EXPECT_GT(leverTurn(false, start), 0.3F) << start;  // the same lever on a free pin swings
@@ -72,13 +76,13 @@ double springPeriod(bool openLimits) {
     return (upCrossings.back() - upCrossings.front()) / static_cast<double>(upCrossings.size() - 1);
 }
 
-TEST(SoftDistanceJoint, SwingsNearSevenTenthsOfAHertz) {
+TEST(Box2DDistanceJoint, WithLinearStiffnessSwingsAtTheFrequencyAskedFor) {
     const double period = springPeriod(true);
     ASSERT_GT(period, 0);
     EXPECT_NEAR(1 / period, 0.7, 0.035);
 }
 
-TEST(SoftDistanceJoint, IsRigidWhenItsLengthLimitsStayAtTheRestLength) {
+TEST(Box2DDistanceJoint, IsRigidWhenItsLengthLimitsStayAtTheRestLength) {
     // Initialize sets both limits to the rest length, which leaves the spring no room.
     EXPECT_EQ(springPeriod(false), 0);
 }
