@@ -85,19 +85,19 @@ Moved furthestMoved(const nlohmann::json& before, const nlohmann::json& after) {
     return furthest;
 }
 
-// Each screenshot is the stage as drawn at the end of its own frame: the frame-1 picture of a
-// long run is the picture a run that stops after frame 1 ends on, and the two pictures of
-// level 1 differ where a body moved in between (its chain sags under the hammer it holds),
-// while most of the level looks the same in both.
+// Each screenshot is the stage as drawn at the end of its own frame: the frame-10 picture of a
+// long run (the level has faded in by then) is the picture a run that stops after frame 10
+// ends on, and the two pictures of level 1 differ where a body moved in between (its chain
+// sags under the hammer it holds), while most of the level looks the same in both.
 TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
     ScratchFolder folder;
     const Outcome outcome = runHeadless(
         folder, {"--frames", "40", "--level", "1", "--screenshot", "40:" + (folder / "last.png").string(),
-                 "--screenshot", "1:" + (folder / "first.png").string(), "--dump-world",
-                 "1:" + (folder / "first.json").string(), "--dump-world", "40:" + (folder / "last.json").string()});
+                 "--screenshot", "10:" + (folder / "first.png").string(), "--dump-world",
+                 "10:" + (folder / "first.json").string(), "--dump-world", "40:" + (folder / "last.json").string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     const Outcome once =
-        runHeadless(folder, {"--frames", "1", "--level", "1", "--screenshot", "1:" + (folder / "only.png").string()});
+        runHeadless(folder, {"--frames", "10", "--level", "1", "--screenshot", "10:" + (folder / "only.png").string()});
     ASSERT_EQ(once.status, 0) << once.errors;
     for (const char* name : {"first.png", "last.png", "only.png"}) {
         const auto size = pngSize(readFile(folder / name));
@@ -110,13 +110,13 @@ TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
     const PngPicture only = PngPicture::read(folder / "only.png");
     ASSERT_EQ(first.width, 640);
     ASSERT_EQ(last.width, 640);
-    EXPECT_TRUE(first.pixels == only.pixels) << "frame 1 looks the same whether the run goes on or not";
+    EXPECT_TRUE(first.pixels == only.pixels) << "frame 10 looks the same whether the run goes on or not";
 
     const Moved moved = furthestMoved(nlohmann::json::parse(readFile(folder / "first.json")),
                                       nlohmann::json::parse(readFile(folder / "last.json")));
-    ASSERT_GT(moved.distance, 0.5) << "level 1 no longer moves from frame 1 to frame 40: pick frames that differ";
+    ASSERT_GT(moved.distance, 0.5) << "level 1 no longer moves from frame 10 to frame 40: pick frames that differ";
     SCOPED_TRACE("body " + moved.alias);
-    EXPECT_GT(first.differencesNear(last, moved.x1, moved.y1, 10), 0) << "where the body was at frame 1";
+    EXPECT_GT(first.differencesNear(last, moved.x1, moved.y1, 10), 0) << "where the body was at frame 10";
     EXPECT_GT(first.differencesNear(last, moved.x2, moved.y2, 10), 0) << "where the body is at frame 40";
     // Elsewhere the level stands still: both show the same level, nearly all of it alike.
     EXPECT_LT(first.differencesNear(last, 320, 240, 320), 640 * 480 / 20);
