@@ -59,7 +59,8 @@ std::vector<Pin> pinsOf(const b2Body* body, b2World& world) {
 }
 
 // The bodies pinned to the cut body or in contact with it: they may sleep on it, and must move
-// once it is gone.
+// once it is gone. Box2D wakes those it was touching or pinned to as it destroys the contacts
+// and joints; waking them all here makes sure of it for every one of them.
 std::vector<b2Body*> neighboursOf(b2Body* body) {
     std::vector<b2Body*> found;
     auto note = [&](b2Body* other) {

@@ -157,26 +157,42 @@ TEST_F(SlicerTest, PiecesAreDrawnWithTheTextureWhereThePlankWas) {
     if (const char* dir = std::getenv("BW_SLICER_PICTURES")) picture.savePng(std::string(dir) + "/plank_pieces.png");
 }
 
-// Inside a step the cut waits for the step's end. Two cuts of one body asked in the same step
-// replace it once: its pieces cover it once, and it is destroyed once.
-TEST_F(SlicerTest, CutsAskedInsideAStepReplaceThePlankOnceAfterIt) {
-    box(320, 400, 300, 10, b2_staticBody);
-    b2Body* wood = plank(320, 380, 150, 19);
+// Inside a step the cut waits for the step's end. Two bolts (here two sensors) that touch one
+// plank in the same step each ask for a cut along their own line; the plank is replaced once,
+// by the first cut: its pieces cover it once, and it is destroyed once.
+TEST_F(SlicerTest, TwoBoltsHittingOnePlankInOneStepCutItOnce) {
+    b2Body* wood = plank(320, 200, 150, 19);
     const double area = areaOf(wood);
-    int seenInStep = -1;
-    physics->setContactListener(std::make_shared<OnAdded>([&](const ContactPoint&) {
-        if (!physics->contains(wood)) return;
-        Slicer::sliceAlong(across(0.3), wood, *physics);
-        Slicer::sliceAlong(across(-1.2), wood, *physics);
-        seenInStep = int(woodBodies().size());
+    b2Body* first = box(290, 200, 2, 2, b2_staticBody, "first", /*sensor=*/true);
+    b2Body* second = box(360, 200, 2, 2, b2_staticBody, "second", /*sensor=*/true);
+    std::vector<b2Body*> hits;
+    int woodSeenInStep = -1;
+    physics->setContactListener(std::make_shared<OnAdded>([&](const ContactPoint& p) {
+        b2Body* bolt = p.shape1->GetBody() == wood ? p.shape2->GetBody() : p.shape1->GetBody();
+        hits.push_back(bolt);
+        const b2Vec2 at = wood->GetLocalPoint(bolt->GetPosition());
+        Slicer::sliceAlong(Geom::getLine(Vertex(at.x, -1), Vertex(at.x + 0.1, 1)), wood, *physics);
+        woodSeenInStep = int(woodBodies().size());
     }));
-    std::vector<b2Body*> pieces;
-    for (int i = 0; i < 30 && pieces.empty(); ++i) pieces = piecesAfter([&] { steps(1); });
-    EXPECT_EQ(seenInStep, 1) << "nothing changes while the world steps";
+    const std::vector<b2Body*> pieces = piecesAfter([&] { steps(1); });
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NE(std::find(hits.begin(), hits.end(), first), hits.end());
+    EXPECT_NE(std::find(hits.begin(), hits.end(), second), hits.end());
+    EXPECT_EQ(woodSeenInStep, 1) << "nothing changes while the world steps";
     EXPECT_FALSE(physics->contains(wood));
     EXPECT_EQ(physics->pendingChanges(), 0u);
-    ASSERT_GE(pieces.size(), 4u);
+    ASSERT_EQ(pieces.size(), 6u);
     EXPECT_NEAR(woodArea(pieces), area, 1e-5);
+    // The cut is the first hit's: its line runs through the centre, the corner all pieces share
+    // (midway between its crossings of the plank's long edges, on the plank's middle line).
+    const float centreX = float((hits.front()->GetPosition().x - 320 / 30.0) + 0.05);
+    for (const b2Body* p : pieces) {
+        const b2PolygonShape& shape = polygonOf(p);
+        bool hasCentre = false;
+        for (int i = 0; i < shape.m_count; ++i)
+            hasCentre = hasCentre || (std::abs(shape.m_vertices[i].x - centreX) < 1e-3f && std::abs(shape.m_vertices[i].y) < 1e-3f);
+        EXPECT_TRUE(hasCentre);
+    }
     steps(3);
 }
 
