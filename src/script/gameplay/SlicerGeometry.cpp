@@ -27,16 +27,16 @@ using Ring = SlicerGeometry::Ring;
 constexpr double AREA_SLACK = 1e-3;
 constexpr double AREA_SHARE = 0.01;
 
+// A crossing this near an end of its edge is taken to be that end. The engine would weld the
+// two points and drop the sliver of wood between them; moved onto the end, the crossing
+// leaves both wedges that meet there the same corner, and no wood is lost.
+constexpr double SNAP = b2_linearSlop;
+
 double slack(double area) { return AREA_SLACK + AREA_SHARE * std::abs(area); }
 
 bool finite(const Line& line) { return std::isfinite(line.a) && std::isfinite(line.b) && std::isfinite(line.c); }
 
 bool finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// A crossing this near an end of its edge is taken to be that end. The engine would weld the
-// two points and drop the sliver of wood between them; moved onto the end, the crossing
-// leaves both wedges that meet there the same corner, and no wood is lost.
-constexpr double SNAP = b2_linearSlop;
 
 // One pass of `line` over the ring from its first vertex: every crossing that lies on an edge
 // is inserted right after the edge's start and marked added, and the pass goes on with the
