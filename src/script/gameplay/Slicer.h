@@ -1,7 +1,10 @@
 #pragma once
 // Cuts a wood body that a bolt hit into wedges fanning out from a point on the bolt's line.
 // The whole cut is worked out at the hit and entered as one pending world change, carried out
-// right after the step.
+// right after the step (at once when the world is not stepping). A body is cut once: a second
+// cut asked before the first is carried out comes to nothing. A circle, or an outline that
+// gives no sound piece, stays whole. See SlicerGeometry (where the wood breaks) and
+// SlicerPieces (the bodies, pins and pictures of the pieces).
 class b2Body;
 
 namespace parser::math {
