@@ -99,7 +99,7 @@ PhysicWorld::~PhysicWorld() {
 
 void PhysicWorld::worldStep() {
     if (!world) return;
-    if (busy_ > 0) {
+    if (isLocked()) {
         worldTrace("PhysicWorld: a step asked for inside a world callback is refused");
         return;
     }

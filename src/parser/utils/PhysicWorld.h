@@ -115,7 +115,7 @@ public:
     // Carries the change out at once, or queues it while the world is locked. False when it
     // is dropped (see WorldChange).
     bool change(WorldChange change);
-    bool isLocked() const { return busy_ > 0; }
+    bool isLocked() const { return busy_ > 0 || (world && world->IsLocked()); }
     std::size_t pendingChanges() const { return pending_.size(); }
 
     // --- contacts --------------------------------------------------------------------

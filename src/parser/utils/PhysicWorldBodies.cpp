@@ -31,7 +31,7 @@ bool refuse(const char* what, const std::string& why) {
 
 b2Body* PhysicWorld::createBody(const b2BodyDef& def) {
     if (!world) return nullptr;
-    if (busy_ > 0) return refuse("body", "the world is locked"), nullptr;
+    if (isLocked()) return refuse("body", "the world is locked"), nullptr;
     if (std::string why = checkBodyDef(def); !why.empty()) return refuse("body", why), nullptr;
     b2Body* body = world->CreateBody(&def);
     auto link = std::make_unique<BodyLink>();
@@ -42,7 +42,7 @@ b2Body* PhysicWorld::createBody(const b2BodyDef& def) {
 
 b2Fixture* PhysicWorld::createFixture(b2Body* body, const b2FixtureDef& def) {
     if (!world || !contains(body)) return refuse("fixture", "the body is not in this world"), nullptr;
-    if (busy_ > 0) return refuse("fixture", "the world is locked"), nullptr;
+    if (isLocked()) return refuse("fixture", "the world is locked"), nullptr;
     if (std::string why = checkFixtureDef(def); !why.empty()) return refuse("fixture", why), nullptr;
     b2Fixture* fixture = body->CreateFixture(&def);
     wakeTouching(fixture);
@@ -51,7 +51,7 @@ b2Fixture* PhysicWorld::createFixture(b2Body* body, const b2FixtureDef& def) {
 
 b2Joint* PhysicWorld::createJoint(const b2JointDef& def, std::unique_ptr<JointLink> link) {
     if (!world) return nullptr;
-    if (busy_ > 0) return refuse("joint", "the world is locked"), nullptr;
+    if (isLocked()) return refuse("joint", "the world is locked"), nullptr;
     if (std::string why = checkJointDef(def); !why.empty()) return refuse("joint", why), nullptr;
     if (!contains(def.bodyA) || !contains(def.bodyB)) return refuse("joint", "a body is not in this world"), nullptr;
     if (def.type == e_gearJoint) {
@@ -144,7 +144,7 @@ bool PhysicWorld::change(WorldChange request) {
         entry.needs.push_back(refOf(b));
     }
     entry.then = std::move(request.then);
-    if (busy_ > 0) {
+    if (isLocked()) {
         for (const BodyRef& r : entry.bodies)
             if (claimed(r)) return false;
         for (const JointRef& r : entry.joints)
@@ -176,7 +176,7 @@ bool PhysicWorld::run(Pending& entry) {
 }
 
 void PhysicWorld::drain() {
-    if (draining_ || busy_ > 0) return;
+    if (draining_ || isLocked()) return;
     draining_ = true;
     while (!pending_.empty() && world) {
         Pending entry = std::move(pending_.front());

@@ -74,7 +74,7 @@ b2Body* PhysicWorld::getBodyAtMouse(bool includeStatic) const {
 }
 
 void PhysicWorld::mousePress() {
-    if (mouseJoint || !world || busy_ > 0) return;
+    if (mouseJoint || !world || isLocked()) return;
     b2Body* body = getBodyAtMouse();
     if (!body || !ground_) return;
     b2MouseJointDef def;
