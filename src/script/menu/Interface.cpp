@@ -7,6 +7,7 @@
 #include "script/media/Music.h"
 #include "script/media/Sounds.h"
 #include "script/menu/Layout.h"
+#include "script/menu/Switches.h"
 #include "script/render/Fade.h"
 
 namespace script::menu {
@@ -40,8 +41,10 @@ void Interface::wire() {
     showSwitch(btnSound.get(), media::Sounds::enabled);
     showSwitch(btnMusic.get(), main->music && main->music->enabled);
     restartListener_ = on(btnRestart, EventType::CLICK, [this] { restart(); });
-    soundListener_ = on(btnSound, EventType::MOUSE_DOWN, [this] { toggleSound(); });
-    musicListener_ = on(btnMusic, EventType::MOUSE_DOWN, [this] { toggleMusic(); });
+    soundListener_ = on(btnSound, EventType::MOUSE_DOWN, [this] { toggleSound(btnSound.get()); });
+    musicListener_ = on(btnMusic, EventType::MOUSE_DOWN, [this] {
+        if (main && main->music) toggleMusic(*main->music, btnMusic.get());
+    });
     selectListener_ = on(btnSelectLevel, EventType::CLICK, [this] { selectLevel(); });
     if (btnMoreGame && btnMoreGame->visible()) on(btnMoreGame, EventType::CLICK, [this] { main->showGmaeList(); });
 }
@@ -82,19 +85,6 @@ void Interface::selectLevel() {
     main->destroyGame();
     Main* root = main;
     main->later(Main::SLOW_FADE, [root] { root->showLevelsMenu(); });
-}
-
-void Interface::toggleSound() {
-    const bool on = media::Sounds::enabled;
-    showSwitch(btnSound.get(), !on);
-    media::Sounds::enabled = !on;
-}
-
-void Interface::toggleMusic() {
-    if (!main || !main->music) return;
-    const bool on = main->music->enabled;
-    showSwitch(btnMusic.get(), !on);
-    main->music->switchMusic(!on);
 }
 
 }  // namespace script::menu

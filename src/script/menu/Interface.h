@@ -40,8 +40,6 @@ private:
     void wire();
     void restart();
     void selectLevel();
-    void toggleSound();
-    void toggleMusic();
     // The running level when it is this HUD's own and not won yet.
     std::shared_ptr<platform::display::DisplayObject> ownRunningLevel() const;
 

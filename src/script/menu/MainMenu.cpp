@@ -13,6 +13,7 @@
 #include "script/media/Music.h"
 #include "script/media/Sounds.h"
 #include "script/menu/Layout.h"
+#include "script/menu/Switches.h"
 #include "script/render/Fade.h"
 
 namespace script::menu {
@@ -34,8 +35,10 @@ MainMenu::MainMenu() : main(Main::main), layout(createLayout(library::symbols::M
     addEventListener(EventType::ADDED_TO_STAGE, [this](platform::display::Event&) { refresh(); });
     on(btnPlayGame, EventType::CLICK, [this] { play(); });
     on(btnPopChart, EventType::CLICK, [this] { popChart(); });
-    on(btnMusic, EventType::CLICK, [this] { toggleMusic(); });
-    on(btnSound, EventType::CLICK, [this] { toggleSound(); });
+    on(btnMusic, EventType::CLICK, [this] {
+        if (main && main->music) toggleMusic(*main->music, btnMusic.get());
+    });
+    on(btnSound, EventType::CLICK, [this] { toggleSound(btnSound.get()); });
     if (btnMoreGame) {
         const bool shown = main && main->showmoregame;
         btnMoreGame->setVisible(shown);
@@ -82,19 +85,6 @@ void MainMenu::popChart() {
         platform::debug::line(error.what());
     }
     bridge::MyInterface::Instance().showRank();
-}
-
-void MainMenu::toggleMusic() {
-    if (!main || !main->music) return;
-    const bool on = main->music->enabled;
-    showSwitch(btnMusic.get(), !on);
-    main->music->switchMusic(!on);
-}
-
-void MainMenu::toggleSound() {
-    const bool on = media::Sounds::enabled;
-    showSwitch(btnSound.get(), !on);
-    media::Sounds::enabled = !on;
 }
 
 void MainMenu::openPromo() {

@@ -37,8 +37,6 @@ private:
     void refresh();
     void play();
     void popChart();
-    void toggleMusic();
-    void toggleSound();
     void openPromo();
     void slideCaret(const platform::display::DisplayObject& to);
 };
