@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,7 +89,8 @@ void StartUpToFirstMenuFrame(benchmark::State& state) {
 }
 
 // From the click on tile 1 of the level grid to the first drawn frame of level 1: the grid
-// fades out for 10 frames and the level is built and drawn in the 11th.
+// fades out for 10 frames and the level is built and drawn in the 11th (levelFrame_ms: that
+// frame alone).
 void TileClickToFirstLevelFrame(benchmark::State& state) {
     const fs::path folder = scratch("tile");
     platform::debug::setSink([](const std::string&) {});
@@ -96,6 +98,7 @@ void TileClickToFirstLevelFrame(benchmark::State& state) {
     app::Options options;
     options.saveDir = folder;
     platform::display::BitmapData screen(640, 480, false);
+    double levelFrame = 0;  // ms spent in the frame that builds and draws the level
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<app::Session>(options);
@@ -108,11 +111,17 @@ void TileClickToFirstLevelFrame(benchmark::State& state) {
         state.ResumeTiming();
         session->stage().pointerDown(54, 108);  // tile 1
         session->stage().pointerUp(54, 108);
-        while (script::Main::main->screen() != script::Main::Screen::LEVEL) drawnFrame(*session, frame++, screen);
+        auto last = std::chrono::steady_clock::now();
+        while (script::Main::main->screen() != script::Main::Screen::LEVEL) {
+            last = std::chrono::steady_clock::now();
+            drawnFrame(*session, frame++, screen);
+        }
+        levelFrame += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
+    state.counters["levelFrame_ms"] = benchmark::Counter(levelFrame / static_cast<double>(state.iterations()));
     platform::debug::setSink({});
     fs::remove_all(folder);
 }
