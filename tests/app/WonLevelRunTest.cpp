@@ -1,6 +1,6 @@
 // What needs a won level, through the real executable: the win panel and where it leads, and
-// the record of the win across runs. These wait for the level play (aiming, shooting, the win
-// and its panel); they are disabled until it lands. To run them: remove DISABLED_ and adapt
+// the record of the win across runs; and the sound switch heard on a shot. These wait for the
+// level play (aiming, shooting, the win and its panel); they are disabled until it lands. To run them: remove DISABLED_ and adapt
 // kWinLevelOne if one shot along the cannon's rest direction does not win level 1.
 #include <gtest/gtest.h>
 
@@ -139,6 +139,19 @@ TEST_F(WonLevelRunTest, DISABLED_WinPanelScreenshot) {
     ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
     EXPECT_EQ(run[win + 30]["panel"], "win");
     EXPECT_TRUE(fs::exists(shot)) << "look at " << shot;
+}
+
+// The HUD's sound switch, heard through a shot's sound.
+TEST(ShotSoundRunTest, DISABLED_TheSoundSwitchSilencesTheShots) {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, 80,
+                                {"12 click " + std::string(at::HELP_CLOSE), "20 press 502 453", "20 release 502 453",
+                                 "30 click 300 300", "50 press 502 453", "50 release 502 453", "70 click 300 300"},
+                                {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run[30]["shoots"], 1);
+    EXPECT_EQ(run[30]["sounds"], json::array()) << "sound off: the shot is silent";
+    EXPECT_EQ(run[70]["sounds"], json::array({"SndLaser"}));
 }
 
 }  // namespace
