@@ -5,18 +5,20 @@
 #include "app/LevelTrace.h"
 #include "app/ScreenTrace.h"
 #include "app/WorldDump.h"
+#include "bridge/MyInterface.h"
+#include "bridge/NativeServices.h"
 #include "library/Library.h"
 #include "parser/utils/WorldDump.h"
-#include "platform/tween/DisplayTween.h"
 #include "script/Main.h"
+#include "script/Preloader.h"
 #include "script/gameplay/Game.h"
 
 namespace app {
 namespace {
 
-std::shared_ptr<script::Main>& root() {
-    static std::shared_ptr<script::Main> main;
-    return main;
+std::shared_ptr<script::Preloader>& startClip() {
+    static std::shared_ptr<script::Preloader> clip;
+    return clip;
 }
 
 void dumpRunningWorld() {
@@ -31,24 +33,22 @@ void dumpRunningWorld() {
 
 Game gameApp() {
     Game game;
-    game.start = [](platform::display::Stage& stage) {
+    game.start = [](platform::display::Stage& stage, std::optional<int> level) {
         library::install();
-        platform::tween::registerColorProperties();
-        root() = std::make_shared<script::Main>();
-        stage.addChild(root());
+        startClip() = std::make_shared<script::Preloader>(level.value_or(0));
+        stage.addChild(startClip());
         registerScreenTrace();
         registerLevelTrace();
         dumpRunningWorld();
     };
-    game.startLevel = [](int n) {
-        if (script::Main::main) script::Main::main->startLevel(n);
-    };
     game.stop = [] {
-        if (auto& main = root()) {
-            main->destroyGame();
-            main->removeFromParent();
-            main.reset();
+        if (auto& clip = startClip()) {
+            if (auto* main = script::Main::main) main->destroyGame();
+            clip->removeFromParent();
+            clip.reset();
         }
+        bridge::MyInterface::reset();
+        bridge::NativeServices::reset();
         setWorldDumper({});
     };
     return game;

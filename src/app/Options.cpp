@@ -40,6 +40,7 @@ private:
             {"--seed", &Parser::seed},             {"--script", &Parser::script},
             {"--trace", &Parser::trace},           {"--screenshot", &Parser::screenshot},
             {"--dump-world", &Parser::dumpWorld},  {"--save-dir", &Parser::saveDir},
+            {"--native", &Parser::native},
         };
         if (name == "--headless") {
             options_.headless = true;
@@ -69,6 +70,10 @@ private:
         auto n = wholeNumber<std::uint64_t>(value);
         if (!n) return fail("--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(value));
         options_.seed = n;
+    }
+    void native(const std::string& value) {
+        if (value != "record") return fail("--native takes \"record\", not " + quoted(value));
+        options_.nativeRecord = true;
     }
     void script(const std::string& value) { options_.script = path("--script", value); }
     void trace(const std::string& value) { options_.trace = path("--trace", value); }

@@ -2,6 +2,7 @@
 // The command line of boltworks:
 //   boltworks [--headless] [--frames N] [--level N] [--seed S] [--script FILE] [--trace FILE]
 //             [--screenshot FRAME:FILE.png]... [--dump-world FRAME:FILE.json]... [--save-dir DIR]
+//             [--native record]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,9 @@ struct Options {
     std::vector<FrameOutput> screenshots;
     std::vector<FrameOutput> worldDumps;
     std::optional<std::filesystem::path> saveDir;
+    // --native record: the recording stand-in of the native service module; without it the
+    // module is absent.
+    bool nativeRecord = false;
 };
 
 // A one-line description of what is wrong with the command line.

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "app/BridgeTrace.h"
 #include "app/Game.h"
 #include "app/Trace.h"
 #include "app/WorldDump.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/RecordingMixer.h"
 #include "platform/display/BitmapData.h"
+#include "platform/native/NativeModule.h"
+#include "platform/native/RecordingModule.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Store.h"
 #include "platform/tween/DisplayTween.h"
@@ -67,6 +70,13 @@ Session::Session(const Options& options) : options_(options) {
     platform::storage::setFlushObserver(
         [this](const platform::storage::Store& store) { savesThisFrame_.push_back(store.name()); });
     trace::setContributor("saves", [this] { return nlohmann::json(savesThisFrame_); });
+    if (options_.nativeRecord) {
+        auto recorder = std::make_unique<platform::native::RecordingModule>();
+        recordBridge(*recorder);
+        previousModule_ = platform::native::install(std::move(recorder));
+    } else {
+        recordNoBridge();
+    }
     stage_ = std::make_shared<platform::display::Stage>(kStageWidth, kStageHeight, kFrameRate);
     frameHook_ = platform::tween::stepOnFrames(*stage_);
 }
@@ -76,12 +86,13 @@ Session::~Session() {
     platform::display::Stage::removeFrameHook(frameHook_);
     platform::storage::setFlushObserver({});
     trace::setContributor("saves", {});
+    trace::setContributor("bridge", {});
+    if (options_.nativeRecord) platform::native::install(std::move(previousModule_));
 }
 
 void Session::startGame() {
     const Game& game = registeredGame();
-    if (game.start) game.start(*stage_);
-    if (options_.level && game.startLevel) game.startLevel(*options_.level);
+    if (game.start) game.start(*stage_, options_.level);
 }
 
 void Session::runFrame(int frame) {

@@ -17,6 +17,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "platform/display/Stage.h"
+#include "platform/native/NativeModule.h"
 
 namespace app {
 
@@ -38,7 +39,8 @@ struct RunError {
 class Session {
 public:
     // Checks and opens everything the options name, seeds the random generator, points the
-    // storage at its folder and steps the tween engine from the stage. Throws UsageError.
+    // storage at its folder, installs the recording native module for --native record and
+    // steps the tween engine from the stage. Throws UsageError.
     explicit Session(const Options& options);
     ~Session();
     Session(const Session&) = delete;
@@ -47,7 +49,7 @@ public:
     platform::display::Stage& stage() { return *stage_; }
     const std::shared_ptr<platform::display::Stage>& stagePointer() const { return stage_; }
 
-    // Builds the first screen, and starts the level of --level. Runs before frame 1.
+    // The game's start-up: the first screen, or the level of --level. Runs before frame 1.
     void startGame();
     // Runs frame n (from 1). Throws RunError when an output cannot be written.
     void runFrame(int frame);
@@ -64,6 +66,7 @@ private:
     std::ofstream trace_;
     std::vector<std::string> savesThisFrame_;
     platform::display::ListenerId frameHook_ = 0;
+    std::unique_ptr<platform::native::Module> previousModule_;
 };
 
 }  // namespace app

@@ -3,10 +3,12 @@
 // contributor that the part of the program which knows the answer registers; fields without
 // a contributor are left out. The fields, in the order they are written:
 //   frame    the frame number (the runner's own)
-//   screen   what is shown ("none" until the game registers its contributor)
-//   level    the running level, shoots, kills: its counters
-//   monsters position, label, dead; bolts: position, ended
-//   sounds   sounds played in the frame; bridge: native calls made in the frame
+//   screen   what is shown ("none" until the game registers its contributor); panel: the
+//            view open on top
+//   level    the running level, shoots, kills, target, gun: its counters and its aim
+//   monsters position, label, dead; bolts: position, ended; stars: the win panel's
+//   music    the track playing; sounds: sounds played in the frame
+//   bridge   native calls made in the frame
 //   saves    stores written in the frame (the runner's own)
 // Fields of other names follow in the order they were first registered.
 #include <array>
@@ -18,8 +20,9 @@
 
 namespace app::trace {
 
-inline constexpr std::array<std::string_view, 10> kFields = {
-    "frame", "screen", "level", "shoots", "kills", "monsters", "bolts", "sounds", "bridge", "saves"};
+inline constexpr std::array<std::string_view, 15> kFields = {
+    "frame", "screen", "panel", "level",  "shoots", "kills",  "target", "gun",
+    "monsters", "bolts", "stars", "music", "sounds", "bridge", "saves"};
 
 // Gives a field's value at the end of a frame.
 using Contributor = std::function<nlohmann::json()>;

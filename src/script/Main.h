@@ -5,12 +5,16 @@
 //
 // Display order of its children, bottom to top: the screen or level shown (always inserted at
 // index 0), the cursor, then whatever is added on top later (pop-ups, the win panel).
+//
+// The help pop-up belongs to the level it was opened for: leaving that level (restart, level
+// select, next level: destroyGame) takes it off, and a new one replaces the one shown.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/Engine.h"
 #include "platform/tween/Owner.h"
 
 namespace script::gameplay {
@@ -24,6 +28,9 @@ namespace script::menu {
 class MainMenu;
 class LevelsMenu;
 }  // namespace script::menu
+namespace myview {
+class HelpView;
+}
 
 namespace script {
 
@@ -33,9 +40,17 @@ public:
     static constexpr int SLOW_FADE = 10;
     // Fades of a level on start, restart and next level, in frames.
     static constexpr int FAST_FADE = 5;
+    // The stage, in pixels.
+    static constexpr int STAGE_WIDTH = 640;
+    static constexpr int STAGE_HEIGHT = 480;
+    // The restart key.
+    static constexpr int KEY_R = 82;
 
     // The running application root; set when its start-up runs, cleared when it goes.
     static Main* main;
+
+    // What the player sees: the last screen put up (it stays the screen while it fades out).
+    enum class Screen { NONE, MAIN_MENU, LEVELS_MENU, LEVEL };
 
     Main();
     ~Main() override;
@@ -50,11 +65,16 @@ public:
     std::shared_ptr<gameplay::Game> game;
     std::shared_ptr<menu::MainMenu> mainMenu;
     std::shared_ptr<menu::LevelsMenu> levelsMenu;
+    // The help pop-up of the running level, or null.
+    std::shared_ptr<myview::HelpView> helpView;
     bool enableAd = true;
     bool can_rate = true;
     bool showmoregame = true;
     // The banner position code of each level (index level - 1); empty until start-up sets it.
     std::vector<std::string> adSetArray;
+    // Set before start-up: a level (1 to 25) that start-up starts at once, as the level menu
+    // would, instead of showing the main menu; 0 shows the main menu.
+    int firstLevel = 0;
 
     void startLevel(int n);
     void restartLevel();
@@ -67,14 +87,29 @@ public:
     void setAdPlace(int level);
     void showGmaeList();
 
+    Screen screen() const { return screen_; }
+
     // The owner of the application's own frame-delayed calls (screen changes); they die with
     // the root.
     const platform::tween::Owner& timeouts() const { return timeouts_; }
+    // Runs call on the (frames + 1)-th frame from now, unless the root is gone by then.
+    void later(int frames, platform::tween::Callback call);
 
 private:
     void startUp();
+    void keyDown(int keyCode);
+    void followPointer();
+    void openHelp();
+    void closeHelp();
+    // Puts a menu screen up: at index 0, fading in. Nothing when it is up already.
+    void showScreen(const std::shared_ptr<platform::display::Sprite>& screen, Screen which);
 
     platform::tween::Owner timeouts_;
+    Screen screen_ = Screen::NONE;
+    std::weak_ptr<platform::display::DisplayObject> keySource_;
+    platform::display::ListenerId keyListener_ = 0;
+    // The fade-in of the menu screen last put up, while it runs.
+    std::weak_ptr<platform::display::DisplayObject> screenFade_;
 };
 
 }  // namespace script

@@ -1,9 +1,81 @@
 #include "script/gameplay/ScoreSystem.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Store.h"
 
 namespace script::gameplay {
+namespace {
+
+using nlohmann::json;
+
+void report(const std::string& message) { std::fprintf(stderr, "boltworks: %s\n", message.c_str()); }
+
+// A stored best count: a whole number from 0 to MAX_STORED_SHOTS, or none.
+std::optional<int> storedShots(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(ScoreSystem::MAX_STORED_SHOTS)) return static_cast<int>(n);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= 0 && n <= ScoreSystem::MAX_STORED_SHOTS) return static_cast<int>(n);
+        return std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double n = value.get<double>();
+        if (std::isfinite(n) && n >= 0 && n <= ScoreSystem::MAX_STORED_SHOTS && std::floor(n) == n) {
+            return static_cast<int>(n);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> storedFlag(const json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    return std::nullopt;
+}
+
+// Takes the sound entries of a stored list of LEVELS into `into`; says what was left fresh.
+template <class T, class Read>
+void takeList(const platform::storage::Store& store, const char* key, std::vector<T>& into, Read read) {
+    if (!store.has(key)) return;
+    const json list = store.get(key);
+    if (!list.is_array()) {
+        report(std::string(ScoreSystem::STORE) + ": " + key + " is not a list; left fresh");
+        return;
+    }
+    if (list.size() != static_cast<std::size_t>(ScoreSystem::LEVELS)) {
+        report(std::string(ScoreSystem::STORE) + ": " + key + " has " + std::to_string(list.size()) +
+               " entries, not 25; left fresh");
+        return;
+    }
+    std::vector<std::string> fresh;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto value = read(list[i])) {
+            into[i] = *value;
+        } else {
+            fresh.push_back(std::to_string(i + 1));
+        }
+    }
+    if (!fresh.empty()) {
+        std::string levels;
+        for (const auto& n : fresh) levels += (levels.empty() ? "" : ", ") + n;
+        report(std::string(ScoreSystem::STORE) + ": " + key + " of level " + levels + " is unsound; left fresh");
+    }
+}
+
+}  // namespace
 
 const std::array<int, ScoreSystem::LEVELS> ScoreSystem::bestResults = {
     1, 2, 2, 4, 3,   //
@@ -22,6 +94,8 @@ int ScoreSystem::stars(int shots, int par) {
 
 ScoreSystem::ScoreSystem() : solved(LEVELS, false), bestScore(LEVELS, 0) {}
 
+ScoreSystem::~ScoreSystem() = default;
+
 bool ScoreSystem::solveLevel(int level, int shots) {
     if (level < 1 || level > LEVELS) return false;
     const auto i = static_cast<std::size_t>(level - 1);
@@ -38,9 +112,37 @@ int ScoreSystem::getSolved() const {
 
 int ScoreSystem::getOpened() const { return std::min(getSolved() + 3, LEVELS); }
 
-void ScoreSystem::loadGame() { recomputeTotal(); }
+void ScoreSystem::loadGame() {
+    try {
+        data = platform::storage::open(STORE);
+        storeUnavailable_ = false;
+        takeStored();
+    } catch (const std::exception& error) {
+        // The record keeps what it had, and nothing is ever written over the stored one.
+        data.reset();
+        storeUnavailable_ = true;
+        report(std::string("progress could not be loaded and will not be saved: ") + error.what());
+    }
+    recomputeTotal();
+}
 
-void ScoreSystem::saveGame() {}
+void ScoreSystem::takeStored() {
+    takeList(*data, "bestScore", bestScore, storedShots);
+    takeList(*data, "solved", solved, storedFlag);
+}
+
+void ScoreSystem::saveGame() {
+    if (storeUnavailable_) return;
+    try {
+        if (!data) data = platform::storage::open(STORE);
+        data->set("bestScore", bestScore);
+        data->set("solved", solved);
+        data->set("total", total);
+        data->flush();
+    } catch (const std::exception& error) {
+        report(std::string("progress not saved: ") + error.what());
+    }
+}
 
 void ScoreSystem::clear() {
     solved.assign(LEVELS, false);
@@ -49,6 +151,10 @@ void ScoreSystem::clear() {
     saveGame();
 }
 
-void ScoreSystem::recomputeTotal() { total = std::accumulate(bestScore.begin(), bestScore.end(), 0); }
+void ScoreSystem::recomputeTotal() {
+    long long sum = 0;
+    for (int best : bestScore) sum += best;
+    total = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace script::gameplay

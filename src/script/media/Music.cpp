@@ -29,6 +29,7 @@ void Music::startTrack() {
     }
     const auto& track = currentTrack == 1 ? track_1() : track_2();
     musicChannel = track.play(kLoops);
+    channelTrack_ = currentTrack;
     musicChannel.setVolume(1);
 }
 

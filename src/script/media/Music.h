@@ -28,6 +28,9 @@ public:
     platform::audio::SoundChannel musicChannel;
 
     bool fading() const { return fadeListener_ != 0; }
+    // The track the channel plays (during a change of track still the old one), or 0 when
+    // nothing plays.
+    int playingTrack() const { return musicChannel.playing() ? channelTrack_ : 0; }
 
 private:
     void startTrack();
@@ -36,6 +39,7 @@ private:
     void fadeStep();
 
     platform::display::ListenerId fadeListener_ = 0;
+    int channelTrack_ = 0;
 };
 
 }  // namespace script::media

@@ -1,0 +1,25 @@
+#include "platform/native/NativeModule.h"
+
+namespace platform::native {
+namespace {
+
+std::unique_ptr<Module>& slot() {
+    static std::unique_ptr<Module> module;
+    return module;
+}
+
+}  // namespace
+
+std::shared_ptr<Context> createContext(const std::string& extensionId, const std::string& contextType) {
+    Module* module = installed();
+    return module ? module->createContext(extensionId, contextType) : nullptr;
+}
+
+Module* installed() { return slot().get(); }
+
+std::unique_ptr<Module> install(std::unique_ptr<Module> module) {
+    std::swap(slot(), module);
+    return module;
+}
+
+}  // namespace platform::native

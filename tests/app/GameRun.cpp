@@ -1,0 +1,39 @@
+#include "app/GameRun.h"
+
+#include <sstream>
+
+namespace app::testing {
+
+std::string at::tile(int level) {
+    const int row = (level - 1) / 5, column = (level - 1) % 5;
+    return std::to_string(23 + 73 * column + 31) + " " + std::to_string(79 + 68 * row + 29);
+}
+
+int GameRun::firstFrame(const std::string& field, const nlohmann::json& value, int from) const {
+    for (auto it = frames.lower_bound(from); it != frames.end(); ++it) {
+        if (it->second.value(field, nlohmann::json()) == value) return it->first;
+    }
+    return 0;
+}
+
+GameRun runGame(const ScratchFolder& folder, int frames, const std::vector<std::string>& script,
+                std::vector<std::string> arguments) {
+    std::string text;
+    for (const auto& line : script) text += line + "\n";
+    const auto input = folder.write("input.txt", text);
+    const auto trace = folder / "trace.jsonl";
+    arguments.insert(arguments.begin(), {"--headless", "--frames", std::to_string(frames), "--save-dir",
+                                         (folder / "saves").string(), "--script", input.string(), "--trace",
+                                         trace.string()});
+    GameRun run;
+    run.outcome = runBoltworks(arguments);
+    std::istringstream in(readFile(trace));
+    for (std::string line; std::getline(in, line);) {
+        auto record = nlohmann::json::parse(line);
+        const int frame = record["frame"].get<int>();
+        run.frames[frame] = std::move(record);
+    }
+    return run;
+}
+
+}  // namespace app::testing

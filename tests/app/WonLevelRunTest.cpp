@@ -1,0 +1,158 @@
+// What needs a won level, through the real executable: the win panel and where it leads, and
+// the record of the win across runs; and the sound switch heard on a shot. These wait for the
+// level play (aiming, shooting, the win and its panel); they are disabled until it lands. To run them: remove DISABLED_ and adapt
+// kWinLevelOne if one shot along the cannon's rest direction does not win level 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GameRun.h"
+
+namespace app::testing {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// With a fresh record: close the help pop-up, then one click on the play field (no drag: the
+// gun stays at its rest direction). The bolt breaks a chain link, the hammer falls on the
+// waiting monster and the bolt sets off the barrel beside the other.
+const std::vector<std::string> kWinLevelOne = {"12 click " + std::string(at::HELP_CLOSE), "30 click 300 300"};
+// The win panel's buttons once it has slid in (it stands at 320, 230).
+constexpr const char* NEXT_LEVEL = "400 308";
+constexpr const char* SELECT_LEVEL = "240 310";
+
+std::vector<std::string> with(std::vector<std::string> script, const std::vector<std::string>& more) {
+    script.insert(script.end(), more.begin(), more.end());
+    return script;
+}
+
+std::string event(int frame, const std::string& what) { return std::to_string(frame) + " " + what; }
+
+// The frame of the win of level 1 in a fresh run.
+int winFrame() {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, 400, kWinLevelOne, {"--level", "1"});
+    return run.firstFrame("panel", "win");
+}
+
+json savedRecord(const ScratchFolder& folder) { return json::parse(readFile(folder / "saves" / "saveGame.json")); }
+
+// The second run: the grid opens level 4 (one level solved) and no help pop-up comes.
+void expectOneLevelSolvedInTheNextRun(const ScratchFolder& folder) {
+    const GameRun next = runGame(folder, 70, {"12 click " + std::string(at::PLAY),
+                                              "40 click " + at::tile(4)});
+    ASSERT_EQ(next.outcome.status, 0) << next.outcome.errors;
+    EXPECT_EQ(next[50]["screen"], "level");
+    EXPECT_EQ(next[50]["level"], 4);
+    EXPECT_EQ(next[50]["panel"], nullptr);
+}
+
+class WonLevelRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win = winFrame();
+        ASSERT_NE(win, 0) << "kWinLevelOne does not win level 1";
+    }
+    int win = 0;
+};
+
+TEST_F(WonLevelRunTest, DISABLED_TakingTheNextLevelSavesTheWinAndTheNextRunShowsIt) {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, win + 40, with(kWinLevelOne, {event(win + 30, "click " + std::string(NEXT_LEVEL))}),
+                                {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run[win]["saves"], json::array({"saveGame"})) << "saved at the win";
+    EXPECT_EQ(run[win + 35]["level"], 2) << "next level on the 6th frame of the click";
+    EXPECT_EQ(run[win + 35]["saves"], json::array({"saveGame"})) << "and saved again at the next level";
+    const json record = savedRecord(folder);
+    EXPECT_EQ(record["solved"][0], true);
+    EXPECT_EQ(record["bestScore"][0], run[win]["shoots"]);
+    EXPECT_EQ(record["total"], record["bestScore"][0]);
+    expectOneLevelSolvedInTheNextRun(folder);
+}
+
+TEST_F(WonLevelRunTest, DISABLED_LeavingTheWonLevelByTheGridKeepsTheWin) {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, win + 45,
+                                with(kWinLevelOne, {event(win + 30, "click " + std::string(SELECT_LEVEL))}),
+                                {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run[win + 30]["level"], nullptr) << "the level goes at once";
+    EXPECT_EQ(run[win + 30]["panel"], nullptr) << "and its panel with it";
+    EXPECT_EQ(run[win + 40]["screen"], "levels");
+    expectOneLevelSolvedInTheNextRun(folder);
+}
+
+TEST_F(WonLevelRunTest, DISABLED_AWinIsKeptWhenTheWindowClosesRightAfterIt) {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, win, kWinLevelOne, {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(savedRecord(folder)["solved"][0], true);
+    expectOneLevelSolvedInTheNextRun(folder);
+}
+
+TEST_F(WonLevelRunTest, DISABLED_TheWinPanelNeverOutlivesItsLevel) {
+    {
+        SCOPED_TRACE("key R with the panel open");
+        ScratchFolder folder;
+        const GameRun run = runGame(folder, win + 40, with(kWinLevelOne, {event(win + 30, "key 82")}), {"--level", "1"});
+        ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+        EXPECT_EQ(run[win + 35]["level"], 1);
+        EXPECT_EQ(run[win + 35]["panel"], nullptr);
+    }
+    for (const auto& [first, second] : {std::pair{NEXT_LEVEL, SELECT_LEVEL}, std::pair{SELECT_LEVEL, NEXT_LEVEL}}) {
+        SCOPED_TRACE(std::string("both panel buttons in one slide, first ") + first);
+        ScratchFolder folder;
+        const GameRun run = runGame(
+            folder, win + 60,
+            with(kWinLevelOne, {event(win + 30, std::string("click ") + first), event(win + 31, std::string("click ") + second)}),
+            {"--level", "1"});
+        ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+        // One screen change: the next level, or the grid, and nothing after it.
+        const bool toNextLevel = std::string(first) == NEXT_LEVEL;
+        const json last = run[win + 60];
+        EXPECT_EQ(last["screen"], toNextLevel ? "level" : "levels");
+        EXPECT_EQ(last["level"], toNextLevel ? json(2) : json());
+        EXPECT_EQ(run.firstFrame("screen", toNextLevel ? "levels" : "level", win + 31), 0);
+    }
+}
+
+TEST_F(WonLevelRunTest, DISABLED_ASaveIntoAFolderThatCannotBeWrittenKeepsTheGameRunningAndTheOldFileWhole) {
+    ScratchFolder folder;
+    fs::create_directories(folder / "saves" / "saveGame.json.tmp");  // no temporary file can be written
+    const std::string old = "{\"bestScore\": [0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], \"total\": 2}";
+    folder.write("saves/saveGame.json", old);
+    const GameRun run = runGame(folder, win + 40, with(kWinLevelOne, {event(win + 30, "click " + std::string(NEXT_LEVEL))}),
+                                {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run.frames.size(), static_cast<std::size_t>(win + 40));
+    EXPECT_EQ(readFile(folder / "saves" / "saveGame.json"), old);
+    EXPECT_NE(run.outcome.errors.find("progress not saved"), std::string::npos) << run.outcome.errors;
+    EXPECT_EQ(run[win + 35]["level"], 2);
+}
+
+TEST_F(WonLevelRunTest, DISABLED_WinPanelScreenshot) {
+    ScratchFolder folder;
+    const fs::path shot = fs::temp_directory_path() / "boltworks-win-panel.png";
+    const GameRun run = runGame(folder, win + 30, kWinLevelOne,
+                                {"--level", "1", "--screenshot", std::to_string(win + 30) + ":" + shot.string()});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run[win + 30]["panel"], "win");
+    EXPECT_TRUE(fs::exists(shot)) << "look at " << shot;
+}
+
+// The HUD's sound switch, heard through a shot's sound.
+TEST(ShotSoundRunTest, DISABLED_TheSoundSwitchSilencesTheShots) {
+    ScratchFolder folder;
+    const GameRun run = runGame(folder, 80,
+                                {"12 click " + std::string(at::HELP_CLOSE), "20 press 502 453", "20 release 502 453",
+                                 "30 click 300 300", "50 press 502 453", "50 release 502 453", "70 click 300 300"},
+                                {"--level", "1"});
+    ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
+    EXPECT_EQ(run[30]["shoots"], 1);
+    EXPECT_EQ(run[30]["sounds"], json::array()) << "sound off: the shot is silent";
+    EXPECT_EQ(run[70]["sounds"], json::array({"SndLaser"}));
+}
+
+}  // namespace
+}  // namespace app::testing
