@@ -39,7 +39,7 @@ std::shared_ptr<platform::display::MovieClip> boltClip() {
     const auto* library = platform::display::programLibrary();
     auto clip = library ? std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(library::symbols::LASER_BOLT))
                         : nullptr;
-    if (!clip) clip = std::make_shared<platform::display::MovieClip>();
+    if (!clip) clip = std::make_shared<platform::display::MovieClip>();  // a library without the bolt
     // Each bolt shows one of the clip's still frames, drawn at random.
     const int frame = static_cast<int>(std::floor(platform::random::generator().next() * 4)) + 1;
     clip->gotoAndStop(std::min(frame, clip->totalFrames()));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "library/Library.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/utils/WorldFixture.h"
@@ -33,7 +34,10 @@ private:
 
 class LaserTest : public parser::utils::testing::WorldTest {
 protected:
-    LaserTest() { physics->world->SetGravity(b2Vec2(0, 9.8f)); }
+    LaserTest() {
+        library::install();
+        physics->world->SetGravity(b2Vec2(0, 9.8f));
+    }
     ~LaserTest() override { platform::tween::Engine::main().clear(); }
 
     // A bolt at `at` sent along `direction`.
@@ -77,7 +81,9 @@ TEST_F(LaserTest, IsASmallBouncyBallOfItsOwnGroup) {
     EXPECT_EQ(link->userData, bolt->clip);
     EXPECT_EQ(bolt->sprite, bolt->clip);
     ASSERT_NE(bolt->clip, nullptr);
-    EXPECT_FALSE(bolt->clip->isPlaying());
+    EXPECT_FALSE(bolt->clip->isPlaying()) << "each bolt stays on one of the clip's four still frames";
+    EXPECT_EQ(bolt->clip->totalFrames(), 4);
+    EXPECT_GE(bolt->clip->currentFrame(), 1);
 }
 
 TEST_F(LaserTest, ARefusedBodyLeavesTheBoltWithoutOne) {
