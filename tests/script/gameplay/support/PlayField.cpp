@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/utils/Importer.h"
 #include "parser/utils/PhysicWorld.h"
-#include "platform/audio/RecordingMixer.h"
-#include "platform/random/Random.h"
-#include "platform/tween/DisplayTween.h"
-#include "platform/tween/Engine.h"
 #include "script/gear/Cannon.h"
 #include "script/gear/Laser.h"
 
@@ -27,30 +22,16 @@ PlayField::PlayField(const std::string& document, int number) {
 PlayField::PlayField(int level) : PlayField(std::string(), level) {}
 
 void PlayField::build(const pugi::xml_document& document, int number) {
-    library::install();
-    platform::tween::Engine::main().clear();
-    platform::random::generator().seed(1);
-    auto recorder = std::make_unique<platform::audio::RecordingMixer>();
-    recorder_ = recorder.get();
-    previousMixer_ = platform::audio::setMixer(std::move(recorder));
-
-    stage_ = std::make_shared<platform::display::Stage>(640, 480, 40);
-    hook_ = platform::tween::stepOnFrames(*stage_);
     game_ = std::make_shared<Game>(number);
     game_->start(document, levels::Levels::instances());
-    stage_->addChild(game_);
+    stage().addChild(game_);
     // One tick before play, as the level's fade-in gives it: the clips settle on their first
     // frames (the gun runs its frame-1 script).
-    stage_->enterFrame();
+    ticks_.frames(1);
     game_->startProgress();
 }
 
-PlayField::~PlayField() {
-    destroy();
-    platform::display::Stage::removeFrameHook(hook_);
-    platform::tween::Engine::main().clear();
-    platform::audio::setMixer(std::move(previousMixer_));
-}
+PlayField::~PlayField() { destroy(); }
 
 void PlayField::destroy() {
     if (!game_ || !game_->world) return;
@@ -58,9 +39,7 @@ void PlayField::destroy() {
     game_->removeFromParent();
 }
 
-void PlayField::frames(int n) {
-    for (int i = 0; i < n; ++i) stage_->enterFrame();
-}
+void PlayField::frames(int n) { ticks_.frames(n); }
 
 void PlayField::fire(double degrees) {
     if (game_->cannon && game_->cannon->gun) {
@@ -89,7 +68,7 @@ std::vector<std::shared_ptr<gear::Laser>> PlayField::bolts() const {
 b2Body* PlayField::body(const std::string& alias) const { return parser::utils::Importer::findBody(alias); }
 
 std::vector<std::string> PlayField::sounds() {
-    auto started = recorder_->takeStarted();
+    auto started = ticks_.sounds();
     heard_.insert(heard_.end(), started.begin(), started.end());
     auto all = std::move(heard_);
     heard_.clear();

@@ -10,13 +10,9 @@
 
 #include <pugixml.hpp>
 
-#include "platform/audio/Mixer.h"
 #include "platform/display/Stage.h"
 #include "script/gameplay/Game.h"
-
-namespace platform::audio {
-class RecordingMixer;
-}
+#include "script/gameplay/support/TestStage.h"
 
 namespace script::gameplay::testing {
 
@@ -31,14 +27,14 @@ public:
 
     Game& game() { return *game_; }
     const std::shared_ptr<Game>& shared() const { return game_; }
-    platform::display::Stage& stage() { return *stage_; }
+    platform::display::Stage& stage() { return ticks_.stage(); }
     parser::utils::PhysicWorld& world() { return *game_->world; }
 
     // n frame ticks of the stage.
     void frames(int n = 1);
-    void press(double x, double y) { stage_->pointerDown(x, y); }
-    void move(double x, double y) { stage_->pointerMove(x, y); }
-    void release(double x, double y) { stage_->pointerUp(x, y); }
+    void press(double x, double y) { stage().pointerDown(x, y); }
+    void move(double x, double y) { stage().pointerMove(x, y); }
+    void release(double x, double y) { stage().pointerUp(x, y); }
 
     // Turns the gun to `degrees` from its rest direction and fires, as a release does.
     void fire(double degrees);
@@ -63,12 +59,9 @@ public:
 private:
     void build(const pugi::xml_document& document, int number);
 
+    TestStage ticks_;
     pugi::xml_document text_;
-    std::shared_ptr<platform::display::Stage> stage_;
     std::shared_ptr<Game> game_;
-    platform::display::ListenerId hook_ = 0;
-    platform::audio::RecordingMixer* recorder_ = nullptr;
-    std::unique_ptr<platform::audio::Mixer> previousMixer_;
     std::vector<std::string> heard_;
 };
 
