@@ -127,6 +127,31 @@ TEST(BoltEnd, TheDefaultEndRemovesTheBodyAFrameLaterAWoodHitRightAfterTheStep) {
     }
 }
 
+TEST(BoltEnd, TwoBoltsHittingOneWoodBodyInOneStepBothEndWithTheirChipsAndSound) {
+    PlayField field(fieldWith(bodyXml(block("plank", ID::WOOD, 300, 240, 20, 100))));
+    auto upper = field.launch({200, 220}, {1, 0});
+    auto lower = field.launch({200, 260}, {1, 0});
+    field.sounds();
+    b2Body* bodies[] = {upper->body, lower->body};
+    int frames = 0;
+    while (!upper->ended() && frames++ < 20) field.frames(1);
+    EXPECT_TRUE(upper->ended());
+    EXPECT_TRUE(lower->ended()) << "in the same step";
+    for (b2Body* body : bodies) EXPECT_FALSE(field.world().contains(body));
+    EXPECT_EQ(field.effects("Woods"), 2);
+    EXPECT_EQ(field.played("SndGroundRicochet"), 2);
+}
+
+TEST(BoltEnd, ALevelDestroyedBeforeABoltsRemovalLeavesTheRemovalUndone) {
+    PlayField field(fieldWith(bodyXml(block("wall", ID::GROUND, 300, 240, 20, 100))));
+    auto bolt = field.launch({280, 240}, {1, 0});
+    field.frames(1);
+    ASSERT_TRUE(bolt->ended());
+    field.destroy();
+    field.frames(3);
+    EXPECT_EQ(field.game().laserList, nullptr);
+}
+
 TEST(BoltEnd, TheFifthRicochetEndsItWithOneSparkAndOneSoundEach) {
     // Between two metal walls the bolt bounces back and forth.
     PlayField field(fieldWith(bodyXml(block("left", ID::METAL, 200, 240, 20, 100)) +
