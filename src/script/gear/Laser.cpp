@@ -120,9 +120,16 @@ void removeBody(const std::weak_ptr<PhysicWorld>& weak, b2Body* body, std::uint6
 
 }  // namespace
 
+const b2Body* Laser::flyingBody() const {
+    // A level torn down takes its bodies with its world.
+    auto world = world_.lock();
+    return world && world->world ? body : nullptr;
+}
+
 Laser::Point Laser::bodyPixels() const {
-    if (!body) return endPos_;
-    const b2Vec2& p = body->GetPosition();
+    const b2Body* flying = flyingBody();
+    if (!flying) return endPos_;
+    const b2Vec2& p = flying->GetPosition();
     return {p.x * kScale, p.y * kScale};
 }
 
@@ -137,7 +144,7 @@ void Laser::initImpulse(Point direction, Point muzzle) {
 }
 
 void Laser::updateSpeed() {
-    if (!endFlag_ && body) {
+    if (!endFlag_ && flyingBody()) {
         const b2Vec2 now = body->GetLinearVelocity();
         Point v{now.x, now.y};
         if (std::abs(v.x - oldSpeed_.x) < kNudge) v.x = oldSpeed_.x;
@@ -181,7 +188,7 @@ void Laser::redraw() {
     const Point at = endFlag_ ? endPos_ : bodyPixels();
     clip->setX(at.x);
     clip->setY(at.y);
-    if (body) clip->setRotation(body->GetAngle() * PhysicWorld::PI);
+    if (const b2Body* flying = flyingBody()) clip->setRotation(flying->GetAngle() * PhysicWorld::PI);
 }
 
 void Laser::ricochet(Point point) {

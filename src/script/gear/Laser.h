@@ -103,6 +103,8 @@ private:
         bool operator==(const BodyRef&) const = default;
     };
 
+    // The body while the bolt flies and its world stands, else null.
+    const b2Body* flyingBody() const;
     Point bodyPixels() const;
     void freeze(b2Body* own);
     void removeLaser();
