@@ -6,15 +6,23 @@
 //
 // Frame-delayed calls of the level and of its gear belong to timeouts(): once the level is
 // destroyed they do nothing.
+//
+// The level works without an application root too (Main::main null, as in tests): it then
+// shows no win panel on any screen and touches no cursor, record or screen flow.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "parser/Simulator.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/MovieClip.h"
 #include "platform/tween/Owner.h"
 
 namespace parser::display {
 class Layer;
+}
+namespace platform::display {
+class Stage;
 }
 namespace script::render {
 class CachedBitmap;
@@ -35,8 +43,12 @@ class Main;
 
 namespace script::gameplay {
 
+class WinPanel;
+
 class Game : public parser::Simulator {
 public:
+    using Point = platform::display::Point;
+
     // Bounds of a bolt's head, pixels.
     static constexpr double MIN_X = -50;
     static constexpr double MAX_X = 700;
@@ -44,6 +56,13 @@ public:
     static constexpr double MAX_Y = 530;
     // How far the gun turns either way from its rest direction, degrees.
     static constexpr double MAX_ANGLE = 90;
+    // Below this y (level pixels) lies the HUD strip, where the gun neither turns nor shoots.
+    static constexpr double HUD_Y = 420;
+    // The pivot of aiming in the cannon's picture container, and the muzzle in the gun clip.
+    static constexpr Point PIVOT{50, -0.5};
+    static constexpr Point MUZZLE{50, -0.5};
+    // Solver iterations of every level, whatever its document asks.
+    static constexpr int ITERATIONS = 10;
 
     explicit Game(int levelNumber);
     ~Game() override;
@@ -57,7 +76,7 @@ public:
     std::vector<std::unique_ptr<gear::Elevator>> elevators;
     std::shared_ptr<gear::Cannon> cannon;
     // The cannon's centre in the level's pixel coordinates, fixed at set-up.
-    platform::display::Point cannonPos;
+    Point cannonPos;
     // Head of the bolt list, newest first (linked through prev / next).
     std::shared_ptr<gear::Laser> laserList;
     // Holds the bolts' pictures and the effect clips, on top of layer 4.
@@ -66,10 +85,19 @@ public:
     std::shared_ptr<render::CachedBitmap> backBitmap, wallsBitmap;
     // The HUD, a child of the level above its layers.
     std::shared_ptr<menu::Interface> gameInterface;
-    // The win panel, once the level is won (it stays, slid out, until the level goes).
+    // The win panel's layout, once the level is won.
     std::shared_ptr<platform::display::Sprite> winPanel;
     // The application root when the level was made (may be null in tests).
     Main* main = nullptr;
+
+    // Aiming: the gun's rotation at the last release, the press point in the cannon's
+    // container, the correction that holds the drag within the limits, whether a press is
+    // held, and the aiming arrows (made at the first aiming).
+    double rotationtemp = 0;
+    Point tempPoint;
+    double tempangle = 0;
+    bool canmove = false;
+    std::shared_ptr<platform::display::MovieClip> arrowsshow;
 
     // The kill target: the number of monster placements.
     int target() const { return static_cast<int>(monsters.size()); }
@@ -80,12 +108,51 @@ public:
 
     // A monster died: counts it, and wins the level when all are dead.
     void kill();
+    // Whether the win panel is up: from the win until one of its buttons acted or the level
+    // went.
+    bool winPanelOpen() const;
+    // The stars the open win panel shows, 0 to 3; -1 while none is open.
+    int winStars() const;
+
+    // The pointer handlers (pointer press and release on the level), in stage pixels.
+    void press(Point stagePoint);
+    void release();
+    // One frame of aiming while a press is held.
+    void gunrotation();
+    // One shot, when the gun is at rest and the pointer was not over the HUD strip.
+    void shot();
+    // Puts a new bolt at the head of the bolt list and its picture into the bolt container.
+    void addLaser(const std::shared_ptr<gear::Laser>& bolt);
+    // Whether the pointer was over the HUD strip at the last frame (the cursor's frame 1).
+    bool overHudStrip() const;
+
+    // The hit effects, at a point of the level (pixels) turned by an angle (degrees).
+    void showSparks(Point at, double angle);
+    void showStones(Point at, double angle);
+    void showWoods(Point at, double angle);
 
     // The owner of the level's frame-delayed calls.
     const platform::tween::Owner& timeouts() const { return timeouts_; }
 
 private:
+    void onFirstStage();
+    void findGear();
+    void makeWoodTextures();
+    void upkeepBolts();
+    void removeLaser(gear::Laser& bolt);
+    void unlinkAllBolts();
+    void showMessage();
+    void showEffect(std::string_view symbol, Point at, double angle);
+    // The pointer in the level's coordinates (the last point the stage saw).
+    Point pointer() const;
+    Point levelToCannon(Point level) const;
+    Point stageToLevel(Point stage) const;
+
     platform::tween::Owner timeouts_;
+    std::weak_ptr<platform::display::Stage> stage_;
+    std::vector<platform::display::ListenerId> pointerListeners_;
+    bool overHud_ = false;
+    std::unique_ptr<WinPanel> winView_;
 };
 
 }  // namespace script::gameplay

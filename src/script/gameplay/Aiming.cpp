@@ -1,0 +1,106 @@
+// The level's aiming and shooting: a press and drag turns the gun by the angle the drag
+// sweeps around the pivot, scaled by how far from the pivot the press was, within 90 degrees
+// of its rest direction; a release shoots one bolt along the gun.
+#include <cmath>
+
+#include "library/SymbolNames.h"
+#include "parser/math/Geom.h"
+#include "platform/display/SymbolLookup.h"
+#include "script/Main.h"
+#include "script/gameplay/Game.h"
+#include "script/gear/Cannon.h"
+#include "script/gear/Laser.h"
+#include "script/media/Sounds.h"
+#include "script/menu/Interface.h"
+
+namespace script::gameplay {
+
+using parser::math::Geom;
+
+void Game::press(Point stagePoint) {
+    // A level without a cannon has nothing to aim.
+    if (!cannon) return;
+    tempangle = 0;
+    tempPoint = levelToCannon(stageToLevel(stagePoint));
+    canmove = true;
+}
+
+void Game::release() {
+    shot();
+    if (arrowsshow) arrowsshow->setVisible(false);
+    if (cannon && cannon->gun) rotationtemp = cannon->gun->rotation();
+    canmove = false;
+}
+
+bool Game::overHudStrip() const {
+    if (const Main* root = Main::main; root && root == main && root->cursor) return root->cursor->currentFrame() == 1;
+    return overHud_;
+}
+
+void Game::gunrotation() {
+    if (!cannon || !cannon->gun) return;
+    auto& gun = *cannon->gun;
+    if (gun.currentFrame() > 1 || overHudStrip()) return;
+
+    const Point p = levelToCannon(pointer());
+    const double a = Geom::getTwoPointsAngle(PIVOT, p);
+    const double a0 = Geom::getTwoPointsAngle(PIVOT, tempPoint);
+    const double d = Geom::sideLength(PIVOT, tempPoint);
+    // A press or a pointer exactly on the pivot has no direction: the gun holds.
+    if (!std::isfinite(a) || !std::isfinite(a0) || !std::isfinite(d)) return;
+    // The difference is used as it comes: a drag across the far side of the pivot jumps by
+    // 360 degrees and sends the gun to a limit.
+    const double r = (a - a0) * d / 100;
+    if (rotationtemp + r + tempangle > MAX_ANGLE) tempangle = MAX_ANGLE - r - rotationtemp;
+    if (rotationtemp + r + tempangle < -MAX_ANGLE) tempangle = -MAX_ANGLE - r - rotationtemp;
+    const double rot = rotationtemp + r + tempangle;
+
+    if (!arrowsshow) {
+        const auto* library = platform::display::programLibrary();
+        if (library) arrowsshow = std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(library::symbols::ARROWS));
+        if (!arrowsshow) arrowsshow = std::make_shared<platform::display::MovieClip>();
+        arrowsshow->setMouseEnabled(false);
+        arrowsshow->setMouseChildren(false);
+        arrowsshow->setX(gun.x() + 50);
+        arrowsshow->setY(gun.y());
+        if (auto box = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cannon->sprite))
+            box->addChild(arrowsshow);
+    }
+    arrowsshow->setRotation(rot);
+    arrowsshow->setVisible(true);
+    gun.setRotation(rot);
+}
+
+void Game::shot() {
+    // Keyboard focus stays with the application root on this platform: keys go to the stage.
+    if (!cannon || !cannon->gun) return;
+    auto& gun = *cannon->gun;
+    if (gun.currentFrame() > 1 || overHudStrip()) return;
+
+    ++shoots;
+    if (gameInterface && gameInterface->fldShoots) gameInterface->fldShoots->setText(std::to_string(shoots));
+    media::Sounds::play(media::Sounds::sndLaser());
+    gun.gotoAndPlay(1);
+
+    const Point muzzle = globalToLocal(gun.localToGlobal(MUZZLE));
+    const Point direction{muzzle.x - cannonPos.x, muzzle.y - cannonPos.y};
+    const double length = std::hypot(direction.x, direction.y);
+    // A muzzle on the cannon's centre gives no direction to fly in.
+    if (!std::isfinite(length) || length == 0) return;
+    auto bolt = gear::Laser::create(muzzle, *this);
+    if (!bolt) return;
+    bolt->initImpulse(direction, muzzle);
+    addLaser(bolt);
+}
+
+void Game::addLaser(const std::shared_ptr<gear::Laser>& bolt) {
+    if (!bolt) return;
+    if (laserList) {
+        bolt->next = laserList;
+        laserList->prev = bolt.get();
+    }
+    laserList = bolt;
+    if (laserSprite && bolt->clip) laserSprite->addChild(bolt->clip);
+}
+
+}  // namespace script::gameplay
