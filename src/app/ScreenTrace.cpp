@@ -28,8 +28,8 @@ bool openOnStage(const myview::MyView* view) { return view && view->isOpen() && 
 
 nlohmann::json panelName(const Main* main) {
     if (!main) return nullptr;
-    // The win panel comes from the level once it is won.
-    if (main->game && main->game->winPanel && main->game->winPanel->stage()) return "win";
+    // The win panel is open from the win until one of its buttons acts or the level goes.
+    if (main->game && main->game->winPanelOpen()) return "win";
     if (openOnStage(main->helpView.get())) return "help";
     if (main->mainMenu && openOnStage(main->mainMenu->promoView.get())) return "promo";
     return nullptr;

@@ -199,9 +199,8 @@ void Main::destroyGame() {
     closeHelp();
     if (!game) return;
     auto level = std::move(game);
+    // The level's clean-up takes its own views (the win panel) off with it.
     level->destroy();
-    // The level's own views go with it, wherever a fade left the level.
-    if (level->winPanel && level->winPanel->parent() == this) removeChild(level->winPanel);
     if (level->parent() == this) removeChild(level);
 }
 

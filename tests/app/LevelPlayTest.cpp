@@ -55,6 +55,7 @@ struct Played {
 
 Played play(int level, int frames, const std::string& script, const std::vector<int>& dumpFrames = {}) {
     ScratchFolder folder;
+    writeProgress(folder, {25});  // so that no help pop-up opens over the level
     const auto trace = folder / "trace.jsonl";
     std::vector<std::string> arguments{"--headless",   "--save-dir", (folder / "saves").string(),
                                        "--level",      std::to_string(level),

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -58,8 +59,22 @@ ScratchFolder::~ScratchFolder() {
 
 fs::path ScratchFolder::write(const std::string& name, const std::string& text) const {
     const fs::path file = path_ / name;
+    fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;
+}
+
+void writeProgress(const ScratchFolder& folder, const std::vector<int>& solvedLevels) {
+    std::string best, solved;
+    int total = 0;
+    for (int level = 1; level <= 25; ++level) {
+        const bool won = std::find(solvedLevels.begin(), solvedLevels.end(), level) != solvedLevels.end();
+        best += std::string(level > 1 ? "," : "") + (won ? "1" : "0");
+        solved += std::string(level > 1 ? "," : "") + (won ? "true" : "false");
+        total += won;
+    }
+    folder.write("saves/saveGame.json", "{\"bestScore\":[" + best + "],\"solved\":[" + solved + "],\"total\":" +
+                                            std::to_string(total) + "}");
 }
 
 std::string readFile(const fs::path& file) {

@@ -29,4 +29,8 @@ private:
 
 std::string readFile(const std::filesystem::path& file);
 
+// Writes a progress record into folder/saves (the runs' --save-dir) in which the given levels
+// are solved, each in one shot. With any level solved, no help pop-up opens over a level.
+void writeProgress(const ScratchFolder& folder, const std::vector<int>& solvedLevels);
+
 }  // namespace app::testing

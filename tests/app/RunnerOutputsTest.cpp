@@ -91,12 +91,7 @@ Moved furthestMoved(const nlohmann::json& before, const nlohmann::json& after) {
 // sags under the hammer it holds), while most of the level looks the same in both.
 TEST(RunnerOutputsTest, ScreenshotsAreStagePicturesOfTheirFrames) {
     ScratchFolder folder;
-    // With one level solved no help pop-up slides over the level.
-    nlohmann::json record = {{"bestScore", std::vector<int>(25, 0)}, {"solved", std::vector<bool>(25, false)}, {"total", 1}};
-    record["bestScore"][0] = 1;
-    record["solved"][0] = true;
-    std::filesystem::create_directories(folder / "saves");
-    folder.write("saves/saveGame.json", record.dump());
+    writeProgress(folder, {1});  // so that no help pop-up slides over the level
     const Outcome outcome = runHeadless(
         folder, {"--frames", "40", "--level", "1", "--screenshot", "40:" + (folder / "last.png").string(),
                  "--screenshot", "10:" + (folder / "first.png").string(), "--dump-world",

@@ -206,15 +206,14 @@ TEST_F(MainTest, OtherKeysDoNothing) {
     EXPECT_EQ(level->parent(), main);
 }
 
-TEST_F(MainTest, DestroyGameTakesTheLevelAndItsWinPanelOff) {
+// The won level's panel leaves with its level too: LevelFlowTest follows it through a real win.
+TEST_F(MainTest, DestroyGameTakesTheLevelOff) {
     startUp();
     startAndShow(3);
-    auto panel = std::make_shared<platform::display::Sprite>();
-    main->game->winPanel = panel;
-    main->addChild(panel);
+    std::weak_ptr<script::gameplay::Game> level = main->game;
     main->destroyGame();
     EXPECT_EQ(main->game, nullptr);
-    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_TRUE(level.expired());
     main->destroyGame();  // nothing runs: nothing happens
 }
 
