@@ -3,7 +3,8 @@
 // for every persisting contact and off for a removed one; a living monster dies when it begins
 // to touch a brick falling at 1 unit/s or more, a spoke ball moving at 0.5 unit/s or more, a
 // blast circle or lava; and a test bolt (a body of material LASER) kills the monster and sets
-// off the barrel it begins to touch. Every death is noted with the monster's label.
+// off the barrel it begins to touch, and ends there (it stops and passes everything from then
+// on). Every death is noted with the monster's label.
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -52,11 +53,15 @@ private:
         const Link* theirs = Link::of(other);
         if (!mine || !theirs) return;
         if (mine->id == ID::LASER) {
-            if (theirs->id == ID::BARREL)
+            if (theirs->id == ID::BARREL) {
                 if (auto barrel = std::dynamic_pointer_cast<script::gear::Barrel>(theirs->object)) barrel->boom();
-            if (theirs->id == ID::MONSTER)
+                end(self);
+            }
+            if (theirs->id == ID::MONSTER) {
                 if (auto monster = std::dynamic_pointer_cast<script::gear::Monster>(theirs->object))
                     kill(monster, &script::gear::Monster::laserDead);
+                end(self);
+            }
             return;
         }
         if (mine->id != ID::MONSTER) return;
@@ -67,6 +72,11 @@ private:
         if (theirs->id == ID::SPOKE && v.Length() >= 0.5f) kill(monster, &script::gear::Monster::brickDead);
         if (theirs->id == ID::EXPLODE) kill(monster, &script::gear::Monster::barrelDead);
         if (theirs->id == ID::LAVA) kill(monster, &script::gear::Monster::lavaDead);
+    }
+
+    static void end(b2Body* bolt) {
+        bolt->SetLinearVelocity(b2Vec2(0, 0));
+        for (b2Fixture* shape = bolt->GetFixtureList(); shape; shape = shape->GetNext()) shape->SetSensor(true);
     }
 
     void kill(const std::shared_ptr<script::gear::Monster>& monster, void (script::gear::Monster::*death)()) {
