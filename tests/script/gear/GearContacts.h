@@ -26,6 +26,7 @@ public:
     struct Death {
         std::shared_ptr<script::gear::Monster> monster;
         std::string label;
+        std::string by;  // the alias of the body that killed it
     };
     std::vector<Death> deaths;
 
@@ -59,7 +60,7 @@ private:
             }
             if (theirs->id == ID::MONSTER) {
                 if (auto monster = std::dynamic_pointer_cast<script::gear::Monster>(theirs->object))
-                    kill(monster, &script::gear::Monster::laserDead);
+                    kill(monster, &script::gear::Monster::laserDead, *mine);
                 end(self);
             }
             return;
@@ -68,10 +69,10 @@ private:
         auto monster = std::dynamic_pointer_cast<script::gear::Monster>(mine->object);
         if (!monster || monster->isDead) return;
         const b2Vec2 v = other->GetLinearVelocity();
-        if (theirs->id == ID::BRICK && std::abs(v.y) >= 1) kill(monster, &script::gear::Monster::brickDead);
-        if (theirs->id == ID::SPOKE && v.Length() >= 0.5f) kill(monster, &script::gear::Monster::brickDead);
-        if (theirs->id == ID::EXPLODE) kill(monster, &script::gear::Monster::barrelDead);
-        if (theirs->id == ID::LAVA) kill(monster, &script::gear::Monster::lavaDead);
+        if (theirs->id == ID::BRICK && std::abs(v.y) >= 1) kill(monster, &script::gear::Monster::brickDead, *theirs);
+        if (theirs->id == ID::SPOKE && v.Length() >= 0.5f) kill(monster, &script::gear::Monster::brickDead, *theirs);
+        if (theirs->id == ID::EXPLODE) kill(monster, &script::gear::Monster::barrelDead, *theirs);
+        if (theirs->id == ID::LAVA) kill(monster, &script::gear::Monster::lavaDead, *theirs);
     }
 
     static void end(b2Body* bolt) {
@@ -79,9 +80,10 @@ private:
         for (b2Fixture* shape = bolt->GetFixtureList(); shape; shape = shape->GetNext()) shape->SetSensor(true);
     }
 
-    void kill(const std::shared_ptr<script::gear::Monster>& monster, void (script::gear::Monster::*death)()) {
+    void kill(const std::shared_ptr<script::gear::Monster>& monster, void (script::gear::Monster::*death)(),
+              const Link& by) {
         const bool wasDead = monster->isDead;
         ((*monster).*death)();
-        if (!wasDead) deaths.push_back({monster, monster->label()});
+        if (!wasDead) deaths.push_back({monster, monster->label(), by.alias});
     }
 };
