@@ -10,21 +10,13 @@
 #include "platform/tween/Engine.h"
 #include "script/constants/ID.h"
 #include "script/gameplay/Game.h"
+#include "script/gear/LiveBody.h"
 #include "script/media/Sounds.h"
 
 namespace script::gear {
 
 using parser::objects::BodyLink;
 using parser::utils::PhysicWorld;
-
-namespace {
-
-std::uint64_t serialOf(const b2Body* body) {
-    const BodyLink* link = body ? BodyLink::of(body) : nullptr;
-    return link ? link->serial : 0;
-}
-
-}  // namespace
 
 std::shared_ptr<Barrel> Barrel::create(const std::shared_ptr<parser::objects::InstanceObject>& placement,
                                        gameplay::Game& game) {
@@ -51,8 +43,7 @@ Barrel::~Barrel() = default;
 
 b2Body* Barrel::live(b2Body* candidate, std::uint64_t serial) const {
     const auto world = world_.lock();
-    if (!world || !world->world || !world->contains(candidate) || serialOf(candidate) != serial) return nullptr;
-    return candidate;
+    return world ? liveBody(*world, candidate, serial) : nullptr;
 }
 
 b2Body* Barrel::explosion() const { return live(explosion_, explosionSerial_); }

@@ -13,6 +13,7 @@
 #include "platform/display/SymbolLookup.h"
 #include "script/constants/Vars.h"
 #include "script/gameplay/Game.h"
+#include "script/gear/LiveBody.h"
 
 namespace script::gear {
 
@@ -74,11 +75,6 @@ std::shared_ptr<platform::display::DisplayObject> newRoll(Point at) {
 }
 
 float units(double px) { return static_cast<float>(px / kScale); }
-
-std::uint64_t serialOf(const b2Body* body) {
-    const BodyLink* link = body ? BodyLink::of(body) : nullptr;
-    return link ? link->serial : 0;
-}
 
 }  // namespace
 
@@ -158,8 +154,8 @@ void Elevator::drawRope() {
 
 bool Elevator::ropeAlive() const {
     const auto world = world_.lock();
-    return rope_ && world && world->world.get() == engine_ && world->contains(elevator_L) &&
-           world->contains(elevator_R) && serialOf(elevator_L) == serial_L && serialOf(elevator_R) == serial_R;
+    return rope_ && world && world->world.get() == engine_ && liveBody(*world, elevator_L, serial_L) &&
+           liveBody(*world, elevator_R, serial_R);
 }
 
 void Elevator::afterStep() {

@@ -15,6 +15,7 @@
 #include "platform/tween/Engine.h"
 #include "script/constants/Vars.h"
 #include "script/gameplay/Game.h"
+#include "script/gear/LiveBody.h"
 
 namespace script::gear {
 
@@ -45,11 +46,6 @@ b2Body* bodyNamed(const parser::display::Layer& content, std::string_view name) 
 }
 
 double whole(double v) { return std::isfinite(v) ? std::trunc(v) : 0; }
-
-std::uint64_t serialOf(const b2Body* body) {
-    const BodyLink* link = body ? BodyLink::of(body) : nullptr;
-    return link ? link->serial : 0;
-}
 
 }  // namespace
 
@@ -163,15 +159,10 @@ void Monster::setWaitStatus() {
     schedule(&Monster::setRunStatus, kStandMin, kStandMax);
 }
 
-b2Body* Monster::liveBody(PhysicWorld& world) const {
-    if (!world.world || !world.contains(body) || serialOf(body) != bodySerial_) return nullptr;
-    return body;
-}
-
 void Monster::moving() {
     if (isDead) return;
     const auto world = world_.lock();
-    b2Body* walker = world ? liveBody(*world) : nullptr;
+    b2Body* walker = world ? liveBody(*world, body, bodySerial_) : nullptr;
     if (walker && !wait && !fall) {
         b2Vec2 p = walker->GetPosition();
         p.x += static_cast<float>(orient ? -SPEED : SPEED);
@@ -222,7 +213,7 @@ void Monster::destroyBody() {
     isDead = true;
     if (const auto game = game_.lock()) game->kill();
     const auto world = world_.lock();
-    b2Body* dying = world ? liveBody(*world) : nullptr;
+    b2Body* dying = world ? liveBody(*world, body, bodySerial_) : nullptr;
     if (!dying) return;
     std::vector<b2Body*> gone{dying};
     for (b2Body* sensor : sensors)

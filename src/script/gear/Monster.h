@@ -111,8 +111,6 @@ private:
     void face(bool left);
     // Sets the body where the walk takes it, its feelers with it.
     void carry(parser::utils::PhysicWorld& world, b2Body& walker, const b2Transform& to);
-    // The body, while it is still the very one in a running world; else null.
-    b2Body* liveBody(parser::utils::PhysicWorld& world) const;
 
     std::weak_ptr<gameplay::Game> game_;
     std::weak_ptr<parser::utils::PhysicWorld> world_;
