@@ -72,6 +72,7 @@ void Monster::setUp(const parser::objects::InstanceObject& placement, const std:
                 link->object = self;
             }
             sensors.push_back(sensor);
+            sensorSerials_.push_back(serialOf(sensor));
         }
         body = bodyNamed(*placement.content, "Body");
     }
@@ -187,8 +188,9 @@ void Monster::carry(PhysicWorld& world, b2Body& walker, const b2Transform& to) {
     // fall short of its 1.5 px: they go along as one rigid piece.
     const b2Transform from = walker.GetTransform();
     const float turn = to.q.GetAngle() - from.q.GetAngle();
-    for (b2Body* sensor : sensors) {
-        if (!world.contains(sensor)) continue;
+    for (std::size_t i = 0; i < sensors.size(); ++i) {
+        b2Body* sensor = liveBody(world, sensors[i], sensorSerials_[i]);
+        if (!sensor) continue;
         world.setTransform(sensor, b2Mul(to, b2MulT(from, sensor->GetPosition())), sensor->GetAngle() + turn);
         sensor->SetAwake(true);
     }
@@ -216,8 +218,8 @@ void Monster::destroyBody() {
     b2Body* dying = world ? liveBody(*world, body, bodySerial_) : nullptr;
     if (!dying) return;
     std::vector<b2Body*> gone{dying};
-    for (b2Body* sensor : sensors)
-        if (world->contains(sensor)) gone.push_back(sensor);
+    for (std::size_t i = 0; i < sensors.size(); ++i)
+        if (b2Body* sensor = liveBody(*world, sensors[i], sensorSerials_[i])) gone.push_back(sensor);
     // The clip stands where the last step left it; the corpse goes there once the step is over.
     const Point at = sprite ? position() : Point{dying->GetPosition().x * kScale, dying->GetPosition().y * kScale};
     world->change({.bodies = gone, .then = [weak = self_, at](PhysicWorld& w) {
@@ -228,6 +230,7 @@ void Monster::destroyBody() {
 void Monster::makeCorpse(PhysicWorld& world, Point at) {
     body = nullptr;
     sensors.clear();
+    sensorSerials_.clear();
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(at.x / kScale), static_cast<float>(at.y / kScale));

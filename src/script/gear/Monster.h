@@ -115,8 +115,9 @@ private:
     std::weak_ptr<gameplay::Game> game_;
     std::weak_ptr<parser::utils::PhysicWorld> world_;
     std::weak_ptr<Monster> self_;
-    // Tells the body apart from a later one at the same address.
+    // Tell the body and the feelers apart from later ones at the same addresses.
     std::uint64_t bodySerial_ = 0;
+    std::vector<std::uint64_t> sensorSerials_;
 };
 
 }  // namespace script::gear
