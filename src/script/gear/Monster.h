@@ -3,19 +3,29 @@
 // walls and ledges, runs and stands on random timers, falls when it loses the ground, and dies
 // in four ways, each shown by its own frame label. Its four feeler bodies set its flags
 // through the contact rules; a death counts one kill and leaves a corpse under its clip.
+//
+// Calls: create() at the level's set-up; moving() from the frame loop after the world step;
+// the deaths from the contact rules, inside the step (the corpse is a pending world change,
+// made right after it); the run and stand switches from frame-delayed calls of the level.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "parser/objects/BodyObject.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/MovieClip.h"
 #include "script/gear/SensorOwner.h"
 
 class b2Body;
+struct b2Transform;
 
 namespace parser::objects {
 class InstanceObject;
+}
+namespace parser::utils {
+class PhysicWorld;
 }
 namespace script::gameplay {
 class Game;
@@ -30,12 +40,17 @@ public:
     static constexpr std::string_view LEFT_FLOOR = "leftFloor";
     static constexpr std::string_view RIGHT_FLOOR = "rightFloor";
 
+    // The walk, physics units a frame (1.5 px).
+    static constexpr double SPEED = 0.05;
+    // The corpse's material: no contact rule matches it.
+    static constexpr std::uint32_t INERT_ID = 65535;
+
     // The monster of a placement, linked to its bodies. `game` is the level the placement
     // belongs to; its frame-delayed calls own the monster's timers.
     static std::shared_ptr<Monster> create(const std::shared_ptr<parser::objects::InstanceObject>& placement,
                                            gameplay::Game& game);
 
-    // For create() only (make_shared needs it public).
+    // For create() only (make_shared needs it public); create() links the monster.
     Monster(const std::shared_ptr<parser::objects::InstanceObject>& placement, gameplay::Game& game);
     ~Monster() override;
 
@@ -44,6 +59,17 @@ public:
     bool leftWall = false;
     bool rightWall = false;
     bool isDead = false;
+
+    // Facing and walking left (the clip mirrored); false: right.
+    bool orient = false;
+    // Standing; false: running.
+    bool wait = false;
+    // Both floor flags were false at the last walk.
+    bool fall = false;
+    // The label shown while not falling: "Stand" or "Run".
+    std::string status{STAND};
+    // The four feeler bodies, in the order leftWall, rightWall, leftFloor, rightFloor.
+    std::vector<b2Body*> sensors;
 
     bool setSensorFlag(std::string_view name, bool on) override;
 
@@ -54,8 +80,44 @@ public:
     void barrelDead();
     void lavaDead();
 
-    // The monster clip (MonsterSprite_1 to _4), which follows the body, then the corpse.
+    // The monster clip (MonsterSprite_1 to _4), which follows the body, then the corpse. Null
+    // when the placement's type is not 1 to 4: the template's picture stays then.
     std::shared_ptr<platform::display::MovieClip> clip;
+
+    // Where the monster is drawn (its clip, else the template's picture), pixels in its layer.
+    platform::display::Point position() const;
+    // The label its clip shows; empty without a clip.
+    std::string label() const;
+
+private:
+    static constexpr std::string_view STAND = "Stand";
+    static constexpr std::string_view RUN = "Run";
+    static constexpr std::string_view FALL = "Fall";
+    static constexpr std::string_view PRESS = "Press";
+    static constexpr std::string_view LAVA = "Lava";
+    static constexpr std::string_view LASER = "Laser";
+    static constexpr std::string_view BARREL = "Barrel";
+
+    void setUp(const parser::objects::InstanceObject& placement, const std::shared_ptr<Monster>& self);
+    void replacePicture(const parser::objects::InstanceObject& placement);
+    void setRunStatus();
+    void setWaitStatus();
+    // Runs `switchTo` on this monster after a whole number of frames drawn from [min, max).
+    void schedule(void (Monster::*switchTo)(), double min, double max);
+    void die(std::string_view label);
+    void destroyBody();
+    void makeCorpse(parser::utils::PhysicWorld& world, platform::display::Point at);
+    void show(std::string_view label);
+    void face(bool left);
+    // Sets the body where the walk takes it, its feelers with it.
+    void carry(parser::utils::PhysicWorld& world, b2Body& walker, const b2Transform& to);
+
+    std::weak_ptr<gameplay::Game> game_;
+    std::weak_ptr<parser::utils::PhysicWorld> world_;
+    std::weak_ptr<Monster> self_;
+    // Tell the body and the feelers apart from later ones at the same addresses.
+    std::uint64_t bodySerial_ = 0;
+    std::vector<std::uint64_t> sensorSerials_;
 };
 
 }  // namespace script::gear
