@@ -1,6 +1,6 @@
 // What needs a won level, through the real executable: the win panel and where it leads, and
 // the record of the win across runs; and the sound switch heard on a shot. These wait for the
-// level play (aiming, shooting, the win and its panel); they are disabled until it lands. To run them: remove DISABLED_ and adapt
+// level play (aiming, shooting, the win and its panel); they are disabled until it lands. To run them: remove  and adapt
 // kWinLevelOne if one shot along the cannon's rest direction does not win level 1.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
     int win = 0;
 };
 
-TEST_F(WonLevelRunTest, DISABLED_TakingTheNextLevelSavesTheWinAndTheNextRunShowsIt) {
+TEST_F(WonLevelRunTest, TakingTheNextLevelSavesTheWinAndTheNextRunShowsIt) {
     ScratchFolder folder;
     const GameRun run = runGame(folder, win + 40, with(kWinLevelOne, {event(win + 30, "click " + std::string(NEXT_LEVEL))}),
                                 {"--level", "1"});
@@ -71,7 +71,7 @@ TEST_F(WonLevelRunTest, DISABLED_TakingTheNextLevelSavesTheWinAndTheNextRunShows
     expectOneLevelSolvedInTheNextRun(folder);
 }
 
-TEST_F(WonLevelRunTest, DISABLED_LeavingTheWonLevelByTheGridKeepsTheWin) {
+TEST_F(WonLevelRunTest, LeavingTheWonLevelByTheGridKeepsTheWin) {
     ScratchFolder folder;
     const GameRun run = runGame(folder, win + 45,
                                 with(kWinLevelOne, {event(win + 30, "click " + std::string(SELECT_LEVEL))}),
@@ -83,7 +83,7 @@ TEST_F(WonLevelRunTest, DISABLED_LeavingTheWonLevelByTheGridKeepsTheWin) {
     expectOneLevelSolvedInTheNextRun(folder);
 }
 
-TEST_F(WonLevelRunTest, DISABLED_AWinIsKeptWhenTheWindowClosesRightAfterIt) {
+TEST_F(WonLevelRunTest, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     ScratchFolder folder;
     const GameRun run = runGame(folder, win, kWinLevelOne, {"--level", "1"});
     ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
@@ -91,7 +91,7 @@ TEST_F(WonLevelRunTest, DISABLED_AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     expectOneLevelSolvedInTheNextRun(folder);
 }
 
-TEST_F(WonLevelRunTest, DISABLED_TheWinPanelNeverOutlivesItsLevel) {
+TEST_F(WonLevelRunTest, TheWinPanelNeverOutlivesItsLevel) {
     {
         SCOPED_TRACE("key R with the panel open");
         ScratchFolder folder;
@@ -113,11 +113,14 @@ TEST_F(WonLevelRunTest, DISABLED_TheWinPanelNeverOutlivesItsLevel) {
         const json last = run[win + 60];
         EXPECT_EQ(last["screen"], toNextLevel ? "level" : "levels");
         EXPECT_EQ(last["level"], toNextLevel ? json(2) : json());
-        EXPECT_EQ(run.firstFrame("screen", toNextLevel ? "levels" : "level", win + 31), 0);
+        // Once the first button's screen is up, the second button's never comes.
+        const int changed = toNextLevel ? run.firstFrame("level", 2, win + 31) : run.firstFrame("screen", "levels", win + 31);
+        ASSERT_GT(changed, 0);
+        EXPECT_EQ(run.firstFrame("screen", toNextLevel ? "levels" : "level", changed), 0);
     }
 }
 
-TEST_F(WonLevelRunTest, DISABLED_ASaveIntoAFolderThatCannotBeWrittenKeepsTheGameRunningAndTheOldFileWhole) {
+TEST_F(WonLevelRunTest, ASaveIntoAFolderThatCannotBeWrittenKeepsTheGameRunningAndTheOldFileWhole) {
     ScratchFolder folder;
     fs::create_directories(folder / "saves" / "saveGame.json.tmp");  // no temporary file can be written
     const std::string old = "{\"bestScore\": [0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], \"total\": 2}";
@@ -131,7 +134,7 @@ TEST_F(WonLevelRunTest, DISABLED_ASaveIntoAFolderThatCannotBeWrittenKeepsTheGame
     EXPECT_EQ(run[win + 35]["level"], 2);
 }
 
-TEST_F(WonLevelRunTest, DISABLED_WinPanelScreenshot) {
+TEST_F(WonLevelRunTest, WinPanelScreenshot) {
     ScratchFolder folder;
     const fs::path shot = fs::temp_directory_path() / "boltworks-win-panel.png";
     const GameRun run = runGame(folder, win + 30, kWinLevelOne,
@@ -142,11 +145,14 @@ TEST_F(WonLevelRunTest, DISABLED_WinPanelScreenshot) {
 }
 
 // The HUD's sound switch, heard through a shot's sound.
-TEST(ShotSoundRunTest, DISABLED_TheSoundSwitchSilencesTheShots) {
+TEST(ShotSoundRunTest, TheSoundSwitchSilencesTheShots) {
     ScratchFolder folder;
     const GameRun run = runGame(folder, 80,
-                                {"12 click " + std::string(at::HELP_CLOSE), "20 press 502 453", "20 release 502 453",
-                                 "30 click 300 300", "50 press 502 453", "50 release 502 453", "70 click 300 300"},
+                                // The pointer comes to the switch a frame before it presses it, as a
+                                // player's does, so the level knows it is over the HUD strip.
+                                {"12 click " + std::string(at::HELP_CLOSE), "19 move 502 453", "20 press 502 453",
+                                 "20 release 502 453", "29 move 300 300", "30 click 300 300", "49 move 502 453",
+                                 "50 press 502 453", "50 release 502 453", "69 move 300 300", "70 click 300 300"},
                                 {"--level", "1"});
     ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
     EXPECT_EQ(run[30]["shoots"], 1);

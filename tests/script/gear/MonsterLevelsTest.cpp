@@ -1,11 +1,9 @@
 // Every level left without a shot for 3000 frames, its monsters walking and its elevator
 // hanging: no level solves or spoils itself. No monster dies, no barrel goes off, and every
-// monster stays on the stage. The one allowance is the runtime's to remove (see kAllowed).
+// monster stays on the stage.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 
 #include "parser/objects/BodyLink.h"
 #include "script/gear/GearTest.h"
@@ -13,14 +11,6 @@
 namespace {
 
 constexpr int kFrames = 3000;
-
-// Deaths a level may see today, by level and the killer's alias, each with its reason.
-// Level 18: the loose beam rests on a ledge at one end and on a plank at the other; the end
-// carried by two contacts sinks one contact slop deeper, the beam leans by 0.035 degrees, and
-// the spoke ball on it rolls the length of the beam in about 2200 frames, drops onto the right
-// ledge and crushes both monsters there. Resting bodies that fall asleep (a change of the
-// runtime made alongside the gear) keep the ball where the level puts it: drop this entry then.
-const std::set<std::pair<int, std::string>> kAllowed = {{18, "ib37"}};
 
 class MonsterLevels : public GearTest, public testing::WithParamInterface<int> {};
 
@@ -38,7 +28,6 @@ TEST_P(MonsterLevels, NoLevelSolvesOrSpoilsItselfInThreeThousandFrames) {
         level->frame();
         for (; seen < contacts->deaths.size(); ++seen) {
             const auto& death = contacts->deaths[seen];
-            if (kAllowed.contains({n, death.by})) continue;
             ADD_FAILURE() << "frame " << frame << ": a monster died (" << death.label << ") by " << death.by
                           << " at " << death.monster->position().x << ", " << death.monster->position().y;
         }
