@@ -23,6 +23,10 @@ struct Pivot {
 constexpr Pivot kLevel1{19.8 + 50, 91.8 - 0.5};
 constexpr Pivot kLevel3{19.8 + 50, 261.8 - 0.5};
 constexpr Pivot kLevel5{19.8 + 50, 241.8 - 0.5};
+constexpr Pivot kLevel4{19.8 + 50, 91.8 - 0.5};
+constexpr Pivot kLevel6{19.8 + 50, 281.8 - 0.5};
+constexpr Pivot kLevel9{19.8 + 50, 103.8 - 0.5};
+constexpr Pivot kLevel24{18.8 + 50, 264.8 - 0.5};
 
 std::string at(Pivot pivot, double radius, double degrees) {
     const double a = degrees * std::numbers::pi / 180;
@@ -194,6 +198,83 @@ TEST(LevelPlay, ABoltBreaksOnePinOfAChainLinkAndFliesOn) {
     }
     EXPECT_EQ(sparks, 1);
     EXPECT_TRUE(flewOn);
+}
+
+// One shot, and a monster dies its own death: each kind with its label and its sound, the
+// kill counted once.
+struct Death {
+    const char* name;
+    int level;
+    Pivot pivot;
+    double degrees;
+    const char* label;
+    const char* sound;  // heard on the frame of the death; empty: none of its own
+};
+
+void PrintTo(const Death& death, std::ostream* out) { *out << death.name; }
+
+class LevelPlayDeath : public ::testing::TestWithParam<Death> {};
+
+TEST_P(LevelPlayDeath, OneShotKillsAMonsterWithTheLabelOfItsDeath) {
+    const Death& c = GetParam();
+    const Played run = play(c.level, 160, shootAt(c.pivot, c.degrees));
+    int diedAt = 0;
+    for (int f = 14; f <= 160 && !diedAt; ++f)
+        if (run.frame(f)["kills"] == 1) diedAt = f;
+    ASSERT_GT(diedAt, 0) << "no monster died";
+    int dead = 0;
+    for (const auto& monster : run.frame(diedAt)["monsters"]) {
+        if (!monster["dead"]) continue;
+        ++dead;
+        EXPECT_EQ(monster["label"], c.label);
+    }
+    EXPECT_EQ(dead, 1);
+    if (*c.sound) {
+        EXPECT_EQ(count(run.frame(diedAt), c.sound), 1);
+    }
+    for (const auto& monster : run.frame(160)["monsters"]) {
+        if (monster["dead"]) {
+            EXPECT_NE(monster["label"], "Run") << "a dead monster keeps its death's label";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, LevelPlayDeath,
+                         ::testing::Values(Death{"ByABolt", 4, kLevel4, 27, "Laser", "SndLaserDead"},
+                                         Death{"ByABarrelBlast", 3, kLevel3, -20, "Barrel", ""},
+                                         Death{"InLava", 1, kLevel1, -8, "Lava", "SndLava"},
+                                         Death{"UnderAFallingBrick", 9, kLevel9, 0, "Press", "SndPress"}),
+                         [](const ::testing::TestParamInfo<Death>& info) { return std::string(info.param.name); });
+
+TEST(LevelPlay, ABoltCutsAWoodPlankIntoPiecesThatFall) {
+    // Level 6, aimed a little down: the right-hand plank under the monsters.
+    const Played run = play(6, 60, shootAt(kLevel6, 6), {12, 40, 60});
+    auto wood = [](const nlohmann::json& dump) {
+        std::vector<nlohmann::json> found;
+        for (const auto& body : dump["bodies"])
+            if (body["id"] == 1 && body["alias"] == "") found.push_back(body);  // pieces have no alias
+        return found;
+    };
+    EXPECT_TRUE(wood(run.dumps[0]).empty());
+    const auto cut = wood(run.dumps[1]);
+    const auto later = wood(run.dumps[2]);
+    ASSERT_GE(cut.size(), 4u) << "the plank is in pieces";
+    ASSERT_EQ(later.size(), cut.size());
+    int fell = 0;
+    for (std::size_t i = 0; i < cut.size(); ++i) fell += later[i]["y"].get<double>() > cut[i]["y"].get<double>() + 5;
+    EXPECT_GE(fell, 1) << "pieces fall";
+}
+
+TEST(LevelPlay, AnElevatorMovesWhenItsLoadChanges) {
+    // Level 24, aimed a little up: the bolt pushes the spoke ball off its bricks onto the
+    // elevator's right side, which sinks, and the door on the left side rises.
+    const Played run = play(24, 200, shootAt(kLevel24, -5), {12, 200});
+    auto door = [](const nlohmann::json& dump) {
+        for (const auto& body : dump["bodies"])
+            if (body["alias"] == "ib17") return body["y"].get<double>();
+        return 0.0;
+    };
+    EXPECT_LT(door(run.dumps[1]), door(run.dumps[0]) - 100) << "the door rose";
 }
 
 TEST(LevelPlay, TheLevelFieldsAreNullWhileNoLevelRuns) {
