@@ -150,22 +150,46 @@ TEST(RunnerOutputsTest, LevelRunShowsTheLevelAndDumpsItsWorld) {
     EXPECT_EQ(lines.back()["level"], 2);
 }
 
-TEST(RunnerOutputsTest, WellFormedScriptRunsToTheEnd) {
+// Each kind of scripted event reaches the game on its frame, comments and blank lines aside:
+// a drag turns the gun and its release shoots, the key R restarts the level, and the
+// program's going to the background and back reaches the native module.
+TEST(RunnerOutputsTest, WellFormedScriptRunsToTheEndAndEachEventActs) {
     ScratchFolder folder;
+    writeProgress(folder, {25});  // so that no help pop-up opens over the level
     const auto script = folder.write("input.txt",
-                                     "# aim and shoot\n"
-                                     "1 press 100 200\n"
+                                     "# aim and shoot, 100 px from level 5's pivot\n"
+                                     "8 move 169.8 241.3\n"
+                                     "9 press 169.8 241.3\n"
                                      "\n"
-                                     "2 move 120.5 210   # drag\n"
-                                     "3 release 130 220\n"
-                                     "3 click 10 470\n"
-                                     "4 key 82\n"
-                                     "5 deactivate\n"
-                                     "6 activate\n"
+                                     "10 move 163.7704 275.5020   # drag through 20 degrees\n"
+                                     "11 release 163.7704 275.5020\n"
+                                     "15 key 82\n"
+                                     "25 deactivate\n"
+                                     "26 activate\n"
                                      "99 click 1 1  # after the run: never delivered\n");
-    const Outcome outcome = runHeadless(folder, {"--frames", "6", "--script", script.string()});
+    const auto trace = folder / "trace.jsonl";
+    const Outcome outcome = runHeadless(folder, {"--frames", "30", "--level", "5", "--native", "record", "--script",
+                                                 script.string(), "--trace", trace.string()});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.errors, "");
+    const auto lines = jsonLines(readFile(trace));
+    ASSERT_EQ(lines.size(), 30u);
+    auto frame = [&](int n) { return lines[static_cast<std::size_t>(n - 1)]; };
+    auto calls = [](const nlohmann::json& record) {
+        std::vector<std::string> names;
+        for (const auto& call : record["bridge"]) names.push_back(call["call"]);
+        return names;
+    };
+    EXPECT_DOUBLE_EQ(frame(9)["gun"], 0.0);
+    EXPECT_NEAR(frame(10)["gun"].get<double>(), 20, 0.01) << "the drag turns the gun";
+    EXPECT_EQ(frame(10)["shoots"], 0);
+    EXPECT_EQ(frame(11)["shoots"], 1) << "the release shoots";
+    EXPECT_EQ(frame(11)["sounds"], nlohmann::json::array({"SndLaser"}));
+    EXPECT_EQ(frame(19)["shoots"], 1);
+    EXPECT_EQ(frame(20)["shoots"], 0) << "R restarts the level after its fade-out";
+    EXPECT_DOUBLE_EQ(frame(20)["gun"], 0.0);
+    EXPECT_EQ(calls(frame(25)), (std::vector<std::string>{"Umeng_onPause", "admob_removeAD"}));
+    EXPECT_EQ(calls(frame(26)), (std::vector<std::string>{"Umeng_onResume", "admob_restartAD"}));
+    for (int n = 27; n <= 30; ++n) EXPECT_EQ(calls(frame(n)), std::vector<std::string>{}) << n;
 }
 
 TEST(RunnerOutputsTest, ZeroFramesRunNothingAndSucceed) {
