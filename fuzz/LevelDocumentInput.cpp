@@ -12,6 +12,7 @@
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
 #include "parser/utils/WorldTrace.h"
+#include "platform/display/BitmapData.h"
 #include "script/gameplay/Game.h"
 
 namespace fuzz {
@@ -20,6 +21,20 @@ namespace {
 
 // The level number the game's level is made with; the document does not depend on it.
 constexpr int kLevelNumber = 1;
+// The stage the level is drawn on.
+constexpr int kStageWidth = 640;
+constexpr int kStageHeight = 480;
+// Drawing a whole level costs several times the rest of an execution; documents up to this
+// size (the handmade seeds and what the fuzzer builds from them, where its pictures are its
+// own) are drawn, the game's own documents and their mutations are not.
+constexpr std::size_t kLargestDrawn = 8192;
+
+// Draws the level as the screen would show it: its pictures are painted (still art from its
+// baked image, moving art from one baked for its size on the screen).
+void drawFrame(const script::gameplay::Game& game) {
+    platform::display::BitmapData screen(kStageWidth, kStageHeight, false);
+    screen.draw(game);
+}
 
 // The runtime's trace lines would flood the fuzzer's output; they are dropped while it runs.
 class QuietTraces {
@@ -67,7 +82,11 @@ LevelRun runLevelDocument(const std::uint8_t* data, std::size_t size) {
     auto game = std::make_shared<script::gameplay::Game>(kLevelNumber);
     game->start(level, catalogue);
     run.built = game->world != nullptr;
-    for (int frame = 0; frame < kLevelFrames; ++frame) game->progress();
+    // The first frame and the last are drawn: still art, then what has moved since.
+    const bool drawn = size <= kLargestDrawn;
+    if (drawn) drawFrame(*game);
+    for (int frame = 1; frame <= kLevelFrames; ++frame) game->progress();
+    if (drawn) drawFrame(*game);
     if (game->world && game->world->world) {
         run.bodies = game->world->world->GetBodyCount();
         run.joints = game->world->world->GetJointCount();

@@ -1,7 +1,8 @@
 #pragma once
 // One execution of the level document fuzz target, shared with its regression test: the bytes
 // are taken as a level document, built by the game's level with the picture library and the
-// real instance catalogue, run for a number of frames and torn down.
+// real instance catalogue, run for a number of frames (a small document is drawn on a
+// stage-sized bitmap before and after them) and torn down.
 //
 // The bytes are read as an XML fragment: its first element other than "settings" is the level
 // ("world"); a top-level "settings" element, if there is one, stands in for the game's own
