@@ -1,5 +1,7 @@
 #include "parser/render/Render.h"
 
+#include <vector>
+
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/ImporterValues.h"
 #include "platform/display/BitmapData.h"
@@ -9,6 +11,25 @@ namespace parser::render {
 
 using platform::display::BitmapData;
 using platform::display::Matrix;
+
+namespace {
+
+// The bitmaps of every copy still shown, which together stay within COPY_PIXEL_BUDGET.
+std::vector<std::weak_ptr<BitmapData>>& liveCopies() {
+    static std::vector<std::weak_ptr<BitmapData>> copies;
+    return copies;
+}
+
+double pixelsInUse() {
+    auto& copies = liveCopies();
+    std::erase_if(copies, [](const std::weak_ptr<BitmapData>& copy) { return copy.expired(); });
+    double pixels = 0;
+    for (const auto& copy : copies)
+        if (const auto bitmap = copy.lock()) pixels += double(bitmap->width()) * bitmap->height();
+    return pixels;
+}
+
+}  // namespace
 
 std::shared_ptr<platform::display::Sprite> Render::spriteRender(
     const std::shared_ptr<platform::display::DisplayObject>& picture, bool smoothing, bool transparent) {
@@ -23,7 +44,13 @@ std::shared_ptr<platform::display::Sprite> Render::spriteRender(
                            " pixels has no bitmap copy; an empty picture stands in");
         return copy;
     }
+    if (pixelsInUse() + double(width) * height > COPY_PIXEL_BUDGET) {
+        utils::importTrace("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels would pass the budget of bitmap copies; an empty picture stands in");
+        return copy;
+    }
     auto bitmap = std::make_shared<BitmapData>(width, height, transparent, 0x00000000);
+    liveCopies().push_back(bitmap);
     Matrix toBitmap = own;
     toBitmap.tx = own.tx - bounds.x;
     toBitmap.ty = own.ty - bounds.y;

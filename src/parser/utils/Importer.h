@@ -49,6 +49,11 @@ public:
     // Pixels per physics unit, and degrees to radians.
     static constexpr int SCALE = 30;
     static constexpr double PI = std::numbers::pi / 180;
+    // The most bodies a level's import makes, placements' bodies included; the game's own
+    // documents make at most about 70. Bodies piled on one another cost the engine the square
+    // of their number in every step: a document of thousands would stall its level. The
+    // bodies past this are not made (a trace line says so).
+    static constexpr int MAX_BODIES = 256;
 
     // The running simulator (not owned).
     static Simulator* main;
@@ -58,7 +63,8 @@ public:
     static const platform::display::SymbolLookup* domain;
     static std::string renderType;
 
-    // A "body" or "bodyGroup" element. Null only when there is no world to build in.
+    // A "body" or "bodyGroup" element. Null when there is no world to build in or the level
+    // holds MAX_BODIES already.
     static std::shared_ptr<objects::BodyObject> parseObject(pugi::xml_node element);
     // A "sprite" or "spriteGroup" element; allowRender permits the flat bitmap copy.
     static std::shared_ptr<objects::SpriteObject> parseSprite(pugi::xml_node element, bool allowRender = true);

@@ -54,6 +54,11 @@ std::shared_ptr<objects::BodyObject> Importer::parseObject(pugi::xml_node elemen
         importTrace("a body outside a running world is not made");
         return nullptr;
     }
+    // The ground body is the world's own.
+    if (physics->world->GetBodyCount() - 1 >= MAX_BODIES) {
+        importTrace("the level already holds " + std::to_string(MAX_BODIES) + " bodies; no more are made");
+        return nullptr;
+    }
     const bool isGroup = std::string_view(element.name()) == objects::BasicObject::BODY_GROUP;
     const pugi::xml_node basic = element.child("basic");
     const pugi::xml_node position = element.child("position");

@@ -44,6 +44,7 @@ b2Fixture* PhysicWorld::createFixture(b2Body* body, const b2FixtureDef& def) {
     if (!world || !contains(body)) return refuse("fixture", "the body is not in this world"), nullptr;
     if (isLocked()) return refuse("fixture", "the world is locked"), nullptr;
     if (std::string why = checkFixtureDef(def); !why.empty()) return refuse("fixture", why), nullptr;
+    if (std::string why = checkMassWith(*body, def); !why.empty()) return refuse("fixture", why), nullptr;
     b2Fixture* fixture = body->CreateFixture(&def);
     wakeTouching(fixture);
     return fixture;

@@ -87,6 +87,32 @@ std::string checkFixtureDef(const b2FixtureDef& def) {
     return {};
 }
 
+std::string checkMassWith(const b2Body& body, const b2FixtureDef& def) {
+    if (body.GetType() != b2_dynamicBody || def.density == 0) return {};
+    // The engine's own sums, in its own order and in floats.
+    float mass = 0;
+    float inertia = 0;
+    b2Vec2 center(0, 0);
+    const auto add = [&](const b2Shape& shape, float density) {
+        b2MassData data;
+        shape.ComputeMass(&data, density);
+        mass += data.mass;
+        center += data.mass * data.center;
+        inertia += data.I;
+    };
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        if (f->GetDensity() != 0) add(*f->GetShape(), f->GetDensity());
+    add(*def.shape, def.density);
+    if (mass > 0) center *= 1.0f / mass;
+    if (!finite(mass) || !finite(center) || !finite(inertia)) return "the body's mass is not finite";
+    if (inertia > 0 && !body.IsFixedRotation()) {
+        const float aboutCenter = inertia - mass * b2Dot(center, center);
+        if (!(aboutCenter > 0) || !finite(1.0f / aboutCenter))
+            return "the body's rotational inertia about its centre of mass is not positive";
+    }
+    return {};
+}
+
 std::string checkJointDef(const b2JointDef& def) {
     if (!def.bodyA || !def.bodyB) return "joint without two bodies";
     if (def.bodyA == def.bodyB) return "joint of a body with itself";

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SANITIZE_ADDRESS__)
+// gcc says it builds with AddressSanitizer by __SANITIZE_ADDRESS__, clang by __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BW_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BW_ADDRESS_SANITIZER)
 // Fontconfig, which cairo asks for the DejaVu faces, keeps its pattern cache until the process
 // ends and never frees it: not a leak of ours, so the leak checker is told to let it be.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -60,6 +62,28 @@ TEST(Render, PictureWithoutAreaGivesAnEmptySprite) {
     picture->setScaleX(0);
     const auto copy = Render::spriteRender(picture);
     EXPECT_TRUE(copy->graphics().empty());
+}
+
+// A document can ask for any number of huge copies; together they stay within the budget, and
+// the budget comes back as copies go.
+TEST(Render, CopiesShownTogetherStayWithinTheBudget) {
+    const double side = 2000;  // four fit with room to spare, a fifth does not
+    auto huge = [side] {
+        auto picture = halfRed();
+        picture->setWidth(side);
+        picture->setHeight(side);
+        return picture;
+    };
+    std::vector<std::shared_ptr<platform::display::Sprite>> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(Render::spriteRender(huge()));
+    for (const auto& copy : shown) EXPECT_FALSE(copy->graphics().empty());
+    ASSERT_GT(5 * side * side, Render::COPY_PIXEL_BUDGET);
+
+    EXPECT_TRUE(Render::spriteRender(huge())->graphics().empty());
+    EXPECT_FALSE(Render::spriteRender(halfRed())->graphics().empty()) << "a small copy still fits";
+
+    shown.pop_back();
+    EXPECT_FALSE(Render::spriteRender(huge())->graphics().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "parser/objects/BodyObject.h"
 #include "parser/support/ImportFixture.h"
 #include "parser/support/SkinOutline.h"
+#include "parser/utils/Importer.h"
 #include "parser/utils/PhysicWorld.h"
 
 namespace parser::utils {
@@ -324,6 +325,51 @@ TEST_F(ImporterBodies, ExtensionVarsAreTypedByGetVar) {
     EXPECT_EQ(object->getVar("shout"), VarValue(std::string("TRUE")));
     EXPECT_EQ(object->getVar("side"), VarValue(std::string("left")));
     EXPECT_TRUE(objects::varIsNull(object->getVar("absent")));
+}
+
+// A document of thousands of bodies would stall its level: the import makes no more than its
+// limit, whether the document lists them or its placements bring them.
+TEST_F(ImporterBodies, TheImportMakesNoMoreBodiesThanItsLimit) {
+    const int limit = Importer::MAX_BODIES;
+    std::string listed;
+    for (int i = 0; i < limit + 5; ++i) {
+        BodyXml b;
+        b.alias = "b" + std::to_string(i);
+        listed += b.str();
+    }
+    BodyXml first;
+    first.alias = "t1";
+    BodyXml second;
+    second.alias = "t2";
+    std::string placed;
+    for (int i = 0; i < limit / 2 + 5; ++i) placed += testing::placement("Pair", "pair", "i" + std::to_string(i), 100, 100, 0);
+    const std::string pairs = testing::catalogue(testing::templateXml("Pair", first.str() + second.str()));
+
+    struct Case {
+        const char* name;
+        std::string bodies;
+        std::string catalogue;
+        const char* lastMade;
+        const char* firstRefused;
+    };
+    const std::string lastListed = "b" + std::to_string(limit - 1);
+    const std::string firstUnlisted = "b" + std::to_string(limit);
+    const std::string lastPlaced = "i" + std::to_string(limit / 2 - 1);
+    const std::string firstUnplaced = "i" + std::to_string(limit / 2);
+    const Case cases[] = {
+        {"listed", listed, "", lastListed.c_str(), firstUnlisted.c_str()},
+        {"placed", placed, pairs, lastPlaced.c_str(), firstUnplaced.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        traces.clear();
+        start(world(layer("Active_Items", c.bodies)), c.catalogue);
+        EXPECT_EQ(simulator->world->world->GetBodyCount(), limit + 1) << "the ground besides";
+        EXPECT_NE(body(c.lastMade), nullptr);
+        EXPECT_EQ(body(c.firstRefused), nullptr);
+        EXPECT_TRUE(traced("no more are made"));
+        simulator->world->worldStep();
+    }
 }
 
 }  // namespace

@@ -83,6 +83,53 @@ TEST_F(WorldSafetyTest, BadShapesAndFixtureValuesAreRefused) {
     steps(2);
 }
 
+// The engine sums a body's mass over its fixtures in floats and aborts when the rotational
+// inertia about the centre of mass comes out as no positive number.
+TEST_F(WorldSafetyTest, FixturesThatLeaveTheBodyNoUsableMassAreRefused) {
+    struct Case {
+        const char* name;
+        float radius, x, density;
+        bool fixedRotation;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a small circle far off the origin cancels out", 0.001f, 1e4f, 1, false, false},
+        {"the same circle with fixed rotation has no inertia to cancel", 0.001f, 1e4f, 1, true, true},
+        {"a mass past the float range", 1e6f, 0, 1e30f, false, false},
+        {"an ordinary circle", 0.5f, 0, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = c.fixedRotation;
+        b2Body* body = physics->createBody(def);
+        b2CircleShape shape;
+        shape.m_radius = c.radius;
+        shape.m_p.Set(c.x, 0);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = c.density;
+        EXPECT_EQ(physics->createFixture(body, fd) != nullptr, c.made);
+    }
+    steps(2);
+}
+
+// The sum is the body's: a fixture that would cancel out alone is taken beside one that
+// carries the inertia.
+TEST_F(WorldSafetyTest, TheMassCheckCountsTheBodysOtherFixtures) {
+    b2Body* body = circle(0, 0, 15);
+    b2CircleShape farAndSmall;
+    farAndSmall.m_radius = 0.001f;
+    farAndSmall.m_p.Set(1e4f, 0);
+    b2FixtureDef fd;
+    fd.shape = &farAndSmall;
+    fd.density = 1;
+    EXPECT_NE(physics->createFixture(body, fd), nullptr);
+    EXPECT_GT(body->GetInertia(), 0);
+    steps(2);
+}
+
 TEST_F(WorldSafetyTest, BadJointDefinitionsAreRefused) {
     b2Body* a = box(100, 100, 10, 10);
     b2Body* b = box(150, 100, 10, 10);
