@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "library/art/SharedPainting.h"
 
 namespace library::art {
 
@@ -137,6 +140,21 @@ Matrix BakedPicture::place(const Matrix& transform) const {
 
 Matrix BakedPicture::showThrough(const Matrix& toDevice) { return place(toDevice); }
 
+bool BakedPicture::paintSharedStill(const DrawContext& ctx, const Matrix& shown) const {
+    if (ctx.alpha < 1) return false;
+    BoundsBuilder ink;
+    addInkBounds(shown, ink);
+    char name[160];
+    std::snprintf(name, sizeof name, "|%a|%a|%a|%a|%a", detail_, painted_.x, painted_.y, painted_.width,
+                  painted_.height);
+    auto paint = [this](cairo_t* cr) {
+        DrawContext onPicture;
+        onPicture.cr = cr;
+        paintStill(onPicture);
+    };
+    return paintShared(ctx.cr, key_ + name, shown, platform::display::PixelBox::around(ink, 2), paint);
+}
+
 void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) const {
     // A snapshot (a texture, a photograph of the screen) is no move of the art on the screen.
     const Matrix shown = ctx.snapshot ? transform : place(transform);
@@ -147,7 +165,7 @@ void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) 
         cairo_set_matrix(cr, &cm);
         if (hasMoved_) {
             paintMoving(ctx, shown);
-        } else {
+        } else if (!(ctx.snapshot && paintSharedStill(ctx, shown))) {
             const platform::display::ContentKey key{};
             auto box = [this](const Matrix& m, BoundsBuilder& out) { out.add(painted_, m); };
             auto still = [this](const DrawContext& c, const Matrix&) { paintStill(c); };

@@ -40,6 +40,9 @@ protected:
     platform::display::Matrix showThrough(const platform::display::Matrix& toDevice) override;
 
 private:
+    // In a snapshot, still art is copied from the painting shared by every picture of it
+    // (see SharedPainting.h) where it can be; false where it is to be painted in place.
+    bool paintSharedStill(const platform::display::DrawContext& ctx, const platform::display::Matrix& shown) const;
     // Notes that the art is placed through `transform` now and gives the transform it is
     // painted through.
     platform::display::Matrix place(const platform::display::Matrix& transform) const;
