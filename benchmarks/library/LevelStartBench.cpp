@@ -6,8 +6,8 @@
 //                         first level of a run starts (the level registry is read before).
 //   LevelStartRestart:    the art is baked already, as on a restart.
 //
-// For the very first start of a process, run one iteration alone:
-//   boltworks_bench --benchmark_filter='LevelStartFirstOfRun/9' --benchmark_min_time=1x
+// LevelStartFirstOfProcess runs once: the very first start of a process, when run alone
+// (--benchmark_filter=LevelStartFirstOfProcess).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,11 +19,26 @@
 
 namespace {
 
+// The timed work, never inlined, so that callgrind can count it alone
+// (--toggle-collect='*timedLevelStart*').
+[[gnu::noinline]] std::unique_ptr<bench::LevelScene> timedLevelStart(int level) {
+    auto scene = std::make_unique<bench::LevelScene>(level);
+    scene->freezeStaticLayers();
+    benchmark::DoNotOptimize(scene->stage().redraw().surface());
+    return scene;
+}
+
 void startLevels(benchmark::State& state, bool forgetArt) {
     const int level = static_cast<int>(state.range(0));
     if (levels::Levels::level(level) == nullptr) {
         state.SkipWithError("no document for this level");
         return;
+    }
+    if (!forgetArt) {
+        // A first start bakes the art, untimed.
+        bench::LevelScene warm(level);
+        warm.freezeStaticLayers();
+        warm.stage().redraw();
     }
     for (auto _ : state) {
         if (forgetArt) {
@@ -31,9 +46,7 @@ void startLevels(benchmark::State& state, bool forgetArt) {
             library::art::clearBakedArt();
             state.ResumeTiming();
         }
-        auto scene = std::make_unique<bench::LevelScene>(level);
-        scene->freezeStaticLayers();
-        benchmark::DoNotOptimize(scene->stage().redraw().surface());
+        auto scene = timedLevelStart(level);
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
@@ -44,6 +57,7 @@ void LevelStartFirstOfRun(benchmark::State& state) { startLevels(state, true); }
 void LevelStartRestart(benchmark::State& state) { startLevels(state, false); }
 
 BENCHMARK(LevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelStartFirstOfRun)->Name("LevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
