@@ -100,7 +100,7 @@ namespace {
 
 // Pixels that a box taking in two may add besides them, and still be one box: about what
 // drawing one more box costs.
-constexpr long SLACK = 2048;
+constexpr long SLACK = 512;
 
 long areaOf(const PixelBox& b) { return static_cast<long>(b.width()) * b.height(); }
 

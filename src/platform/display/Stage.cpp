@@ -193,7 +193,7 @@ void Stage::renderTo(BitmapData& target) const {
 
 const BitmapData& Stage::redraw() {
     // Drawn box by box, each under a plain box clip.
-    constexpr std::size_t MOST_BOXES = 12;
+    constexpr std::size_t MOST_BOXES = 16;
     const PixelBox all{0, 0, width_, height_};
     if (!kept_) kept_ = std::make_unique<BitmapData>(width_, height_, true, 0);
     const bool whole = redrawWhole_ || keptSerial_ == 0 || (changes_ & (LOOK_CHANGED | MOVED));
