@@ -9,7 +9,13 @@
 // with a bilinear filter and no clip: that image covers the art's box exactly. Such art keeps
 // that one look when it comes to rest, instead of a new still painting each time it rests
 // (a swaying chain link would make and lose one every few frames). Moves and turns too
-// small to see (a resting body's solver noise) count as standing still.
+// small to see (a resting body's solver noise) count as standing still. The stage's redraw
+// tells the art of every move (showThrough), also where the frame does not show it.
+//
+// Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
+// paint the art through their own transforms; they are no moves. There still art is copied
+// from the painting shared by every picture of it where the bitmap is still empty (see
+// SharedPainting.h): a level's static layers are painted once a run.
 #include <string>
 
 #include "library/art/Baked.h"

@@ -127,10 +127,29 @@ void mergeNear(std::vector<PixelBox>& boxes) {
     }
 }
 
+// Many boxes are first gathered by the cell of a coarse grid over their extents that holds
+// their centre, so that the merging below works on few.
+void gatherByCells(std::vector<PixelBox>& boxes, const PixelBox& extents, int cells) {
+    std::vector<PixelBox> gathered(static_cast<std::size_t>(cells) * cells);
+    const long w = std::max(1, extents.width()), h = std::max(1, extents.height());
+    for (const PixelBox& b : boxes) {
+        const long cx = (static_cast<long>(b.left) + b.right) / 2 - extents.left;
+        const long cy = (static_cast<long>(b.top) + b.bottom) / 2 - extents.top;
+        const long col = std::clamp(cx * cells / w, 0L, static_cast<long>(cells) - 1);
+        const long row = std::clamp(cy * cells / h, 0L, static_cast<long>(cells) - 1);
+        PixelBox& cell = gathered[static_cast<std::size_t>(row * cells + col)];
+        cell = cell.united(b);
+    }
+    std::erase_if(gathered, [](const PixelBox& b) { return b.empty(); });
+    boxes = std::move(gathered);
+}
+
 }  // namespace
 
 std::vector<PixelBox> PixelRegion::coveringBoxes(std::size_t most) const {
     std::vector<PixelBox> out = boxes();
+    constexpr std::size_t MANY = 64;
+    if (out.size() > MANY) gatherByCells(out, extents(), 8);
     mergeNear(out);
     while (out.size() > std::max<std::size_t>(most, 1)) {
         std::size_t bestI = 0, bestJ = 1;
