@@ -129,7 +129,8 @@ protected:
     virtual bool hasChildren() const { return false; }
     void listenersChanged(const std::string& type, bool present) override;
 
-    // --- for the stage's redraw ---
+    // --- for the stage's redraw (which calls these while it walks the tree: they must not
+    // change it) ---
 
     // Adds the box of what the own content paints through `toTarget`, which may reach past
     // its bounds (art that bleeds, smoothed bitmaps); by default its bounds with line widths.
