@@ -17,17 +17,10 @@
 #include <cairo.h>
 
 #include <cstdlib>
-#include <memory>
 
-#include "levels/Levels.h"
-#include "library/Library.h"
-#include "parser/Simulator.h"
-#include "parser/display/LayerManager.h"
-#include "parser/utils/ImporterTrace.h"
-#include "parser/utils/PhysicWorld.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
-#include "script/render/Render.h"
+#include "support/LevelScene.h"
 
 namespace {
 
@@ -57,55 +50,13 @@ void spinDynamicBodies(b2World& world) {
     }
 }
 
-class Level {
-public:
-    explicit Level(int n) {
-        const pugi::xml_document* document = levels::Levels::level(n);
-        if (document == nullptr) return;
-        previousTrace_ = parser::utils::setImportTraceSink([](std::string_view) {});
-        library::install();
-        simulator_ = std::make_shared<parser::Simulator>();
-        simulator_->setRenderType(parser::Simulator::SPRITES);
-        simulator_->showBorder = true;
-        simulator_->start(document->document_element(), levels::Levels::instances().document_element());
-        stage_.addChildAt(simulator_, 0);
-        simulator_->startProgress();
-        for (int i = 0; i < SETTLE_FRAMES; ++i) stage_.enterFrame();
-    }
-    ~Level() {
-        if (!simulator_) return;
-        simulator_->destroy();
-        simulator_->removeFromParent();
-        parser::utils::setImportTraceSink(previousTrace_);
-    }
-    Level(const Level&) = delete;
-    Level& operator=(const Level&) = delete;
-
-    bool started() const { return simulator_ != nullptr; }
-    const Stage& stage() const { return stage_; }
-    void step() { stage_.enterFrame(); }
-    b2World* world() const { return simulator_->world ? simulator_->world->world.get() : nullptr; }
-
-    // As level play sets itself up: layer 2 into a transparent snapshot, then layer 0 into
-    // an opaque one, each taking its layer's place.
-    void freezeStaticLayers() {
-        namespace render = script::render;
-        if (auto layer = simulator_->layers->getLayerByIndex(2)) render::Render::renderDisplay(layer, false, true, true);
-        if (auto layer = simulator_->layers->getLayerByIndex(0)) render::Render::renderDisplay(layer, false, false, true);
-    }
-
-private:
-    Stage stage_{640, 480};
-    std::shared_ptr<parser::Simulator> simulator_;
-    parser::utils::TraceSink previousTrace_;
-};
-
 void drawLevelFrames(benchmark::State& state, Case which) {
-    Level level(static_cast<int>(state.range(0)));
+    bench::LevelScene level(static_cast<int>(state.range(0)));
     if (!level.started()) {
         state.SkipWithError("no document for this level");
         return;
     }
+    for (int i = 0; i < SETTLE_FRAMES; ++i) level.step();
     if (which != Case::ALL_LIVE) level.freezeStaticLayers();
     BitmapData target(640, 480, false, 0xFF000000);
     const bool moving = which == Case::FROZEN_MOVING;

@@ -16,7 +16,7 @@ constexpr int MAX_SIDE = 4096;
 
 struct Cache {
     struct Entry {
-        Surface image;
+        Painting painting;  // an image is a painting at offset 0
         std::size_t bytes;
         std::list<std::string>::iterator age;
     };
@@ -28,6 +28,20 @@ struct Cache {
         ages.erase(e.age);
         ages.push_front(key);
         e.age = ages.begin();
+    }
+    void keep(const std::string& key, Painting painting) {
+        if (auto found = entries.find(key); found != entries.end()) {
+            bytes -= found->second.bytes;
+            ages.erase(found->second.age);
+            entries.erase(found);
+        }
+        cairo_surface_t* raw = painting.picture.get();
+        const std::size_t size = static_cast<std::size_t>(cairo_image_surface_get_stride(raw)) *
+                                 static_cast<std::size_t>(cairo_image_surface_get_height(raw));
+        ages.push_front(key);
+        entries.emplace(key, Entry{std::move(painting), size, ages.begin()});
+        bytes += size;
+        trim();
     }
     void trim() {
         while (bytes > BUDGET && ages.size() > 1) {
@@ -71,17 +85,24 @@ Surface bake(const std::string& key, Rect box, const Painter& paint, double deta
     Cache& c = cache();
     if (auto found = c.entries.find(key); found != c.entries.end()) {
         c.touch(found->second, key);
-        return found->second.image;
+        return found->second.painting.picture;
     }
     Surface image = paintImage(box, paint, detailX, detailY);
-    const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(image.get())) *
-                              static_cast<std::size_t>(cairo_image_surface_get_height(image.get()));
-    c.ages.push_front(key);
-    c.entries.emplace(key, Cache::Entry{image, bytes, c.ages.begin()});
-    c.bytes += bytes;
-    c.trim();
+    c.keep(key, Painting{image, 0, 0});
     return image;
 }
+
+// Paintings are named apart from images.
+std::optional<Painting> findPainting(const std::string& key) {
+    Cache& c = cache();
+    const std::string name = "painting:" + key;
+    auto found = c.entries.find(name);
+    if (found == c.entries.end()) return std::nullopt;
+    c.touch(found->second, name);
+    return found->second.painting;
+}
+
+void keepPainting(const std::string& key, Painting painting) { cache().keep("painting:" + key, std::move(painting)); }
 
 void clearBakedArt() {
     Cache& c = cache();

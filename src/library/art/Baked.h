@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Geometry.h"
@@ -37,7 +38,18 @@ std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, pla
 std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, platform::display::Rect box,
                                                         double bleed, const Painter& paint, double detail = DETAIL);
 
-// Forgets every baked image (tests of the budget and of the art itself).
+// A painting of art on the device (see SharedPainting.h): its picture, and where its top-left
+// pixel lies against the whole pixels of the transform it was painted through.
+struct Painting {
+    Surface picture;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+// The painting kept under `key`, if any; kept with the images, within their budget.
+std::optional<Painting> findPainting(const std::string& key);
+void keepPainting(const std::string& key, Painting painting);
+
+// Forgets every baked image and painting (tests of the budget and of the art itself).
 void clearBakedArt();
 std::size_t bakedBytes();
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "library/art/SharedPainting.h"
 
 namespace library::art {
 
@@ -49,6 +52,14 @@ bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
         if (!(std::abs(b.x - a.x) <= PIXEL && std::abs(b.y - a.y) <= PIXEL)) return false;
     }
     return true;
+}
+
+double fraction(double v) { return v - std::floor(v); }
+
+// Whether `to` is `from` moved by whole pixels, which the still painting on the device serves.
+bool wholePixelMove(const Matrix& from, const Matrix& to) {
+    return from.a == to.a && from.b == to.b && from.c == to.c && from.d == to.d &&
+           fraction(from.tx) == fraction(to.tx) && fraction(from.ty) == fraction(to.ty);
 }
 
 bool finite(const Rect& r) {
@@ -113,25 +124,53 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
     cairo_restore(cr);
 }
 
+Matrix BakedPicture::place(const Matrix& transform) const {
+    if (!placedBefore_) {
+        placedBefore_ = true;
+        shown_ = transform;
+    } else if (!unseenChange(shown_, transform, painted_)) {
+        if (!wholePixelMove(shown_, transform) && !hasMoved_) {
+            hasMoved_ = true;
+            onDevice_.drop();
+        }
+        shown_ = transform;
+    }
+    return shown_;
+}
+
+Matrix BakedPicture::showThrough(const Matrix& toDevice) { return place(toDevice); }
+
+bool BakedPicture::paintSharedStill(const DrawContext& ctx, const Matrix& shown) const {
+    if (ctx.alpha < 1) return false;
+    BoundsBuilder ink;
+    addInkBounds(shown, ink);
+    char name[160];
+    std::snprintf(name, sizeof name, "|%a|%a|%a|%a|%a", detail_, painted_.x, painted_.y, painted_.width,
+                  painted_.height);
+    auto paint = [this](cairo_t* cr) {
+        DrawContext onPicture;
+        onPicture.cr = cr;
+        paintStill(onPicture);
+    };
+    return paintShared(ctx.cr, key_ + name, shown, platform::display::PixelBox::around(ink, 2), paint);
+}
+
 void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) const {
-    if (!(drawnBefore_ && unseenChange(shown_, transform, painted_))) shown_ = transform;
-    const Matrix shown = shown_;
+    // A snapshot (a texture, a photograph of the screen) is no move of the art on the screen.
+    const Matrix shown = ctx.snapshot ? transform : place(transform);
     if (!painted_.isEmpty() && finite(painted_) && drawable(shown)) {
         cairo_t* cr = ctx.cr;
         cairo_save(cr);
         const cairo_matrix_t cm{shown.a, shown.b, shown.c, shown.d, shown.tx, shown.ty};
         cairo_set_matrix(cr, &cm);
-        const platform::display::ContentKey key{};
-        auto box = [this](const Matrix& m, BoundsBuilder& out) { out.add(painted_, m); };
-        auto still = [this](const DrawContext& c, const Matrix&) { paintStill(c); };
-        if (!onDevice_.paint(ctx, shown, key, box, still)) {
-            if (drawnBefore_) {
-                paintMoving(ctx, shown);
-            } else {
-                paintStill(ctx);
-            }
+        if (hasMoved_) {
+            paintMoving(ctx, shown);
+        } else if (!(ctx.snapshot && paintSharedStill(ctx, shown))) {
+            const platform::display::ContentKey key{};
+            auto box = [this](const Matrix& m, BoundsBuilder& out) { out.add(painted_, m); };
+            auto still = [this](const DrawContext& c, const Matrix&) { paintStill(c); };
+            if (!onDevice_.paint(ctx, shown, key, box, still)) paintStill(ctx);
         }
-        drawnBefore_ = true;
         cairo_restore(cr);
     }
     // Anything drawn on the shape's graphics lies above the art.
@@ -141,6 +180,14 @@ void BakedPicture::drawContent(const DrawContext& ctx, const Matrix& transform) 
 void BakedPicture::addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const {
     out.add(box_, toTarget);
     if (!graphics().empty()) Shape::addContentBounds(toTarget, withLines, out);
+}
+
+void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+    // A bilinear image pixel may reach one image pixel past the painted area.
+    const double reach = 1 / detail_;
+    out.add(Rect{painted_.x - reach, painted_.y - reach, painted_.width + 2 * reach, painted_.height + 2 * reach},
+            toTarget);
+    if (!graphics().empty()) Shape::addInkBounds(toTarget, out);
 }
 
 bool BakedPicture::hitTestContent(Point local) const {

@@ -3,12 +3,19 @@
 //
 // Art that stands still is painted as it always was, from its image at full detail with
 // cairo's good filter, but only once: the display tree then keeps that painting on the device
-// and copies it every frame. The first drawing of a shape (a snapshot, or the first frame on
-// the screen) is painted the same way. Art that moves or turns from frame to frame is painted
-// from a second image baked at about its size on the screen, in steps of a quarter octave
-// (rounded up, so that it is never enlarged there), with a bilinear filter and no clip: that
-// image covers the art's box exactly. Moves and turns too small to see (a resting body's
-// solver noise) count as standing still.
+// and copies it every frame; moves by whole pixels keep it too. Art that has once moved or
+// turned otherwise is painted from then on from a second image baked at about its size on
+// the screen, in steps of a quarter octave (rounded up, so that it is never enlarged there),
+// with a bilinear filter and no clip: that image covers the art's box exactly. Such art keeps
+// that one look when it comes to rest, instead of a new still painting each time it rests
+// (a swaying chain link would make and lose one every few frames). Moves and turns too
+// small to see (a resting body's solver noise) count as standing still. The stage's redraw
+// tells the art of every move (showThrough), also where the frame does not show it.
+//
+// Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
+// paint the art through their own transforms; they are no moves. There still art is copied
+// from the painting shared by every picture of it where the bitmap is still empty (see
+// SharedPainting.h): a level's static layers are painted once a run.
 #include <string>
 
 #include "library/art/Baked.h"
@@ -35,8 +42,16 @@ protected:
                           platform::display::BoundsBuilder& out) const override;
     bool hitTestContent(platform::display::Point local) const override;
     bool paintsAlphaDirectly() const override;
+    void addInkBounds(const platform::display::Matrix& toTarget, platform::display::BoundsBuilder& out) const override;
+    platform::display::Matrix showThrough(const platform::display::Matrix& toDevice) override;
 
 private:
+    // In a snapshot, still art is copied from the painting shared by every picture of it
+    // (see SharedPainting.h) where it can be; false where it is to be painted in place.
+    bool paintSharedStill(const platform::display::DrawContext& ctx, const platform::display::Matrix& shown) const;
+    // Notes that the art is placed through `transform` now and gives the transform it is
+    // painted through.
+    platform::display::Matrix place(const platform::display::Matrix& transform) const;
     // Both paint through the context's current matrix, which is the shape's transform.
     void paintStill(const platform::display::DrawContext& ctx) const;
     void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;
@@ -51,7 +66,10 @@ private:
     // The steps of moving_'s detail along x and y.
     mutable int stepX_ = 0;
     mutable int stepY_ = 0;
-    mutable bool drawnBefore_ = false;
+    mutable bool placedBefore_ = false;
+    // Whether it was ever shown through a transform that is not the first one moved by whole
+    // pixels.
+    mutable bool hasMoved_ = false;
     // The transform the art was last shown through.
     mutable platform::display::Matrix shown_;
     mutable platform::display::ContentCache onDevice_;

@@ -141,7 +141,21 @@ void paintSteelPlate(cairo_t* cr, double x, double y, double w, double h, bool r
     cairo_restore(cr);
 }
 
-void paintStone(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed, std::uint32_t base) {
+namespace {
+
+// The box around a point reaching `r` each way and two device pixels more, which
+// antialiasing may touch.
+platform::display::Rect reach(cairo_t* cr, double cx, double cy, double r) {
+    double ux = 2, uy = 2;
+    cairo_device_to_user_distance(cr, &ux, &uy);
+    const double e = r + std::max(std::abs(ux), std::abs(uy));
+    return {cx - e, cy - e, 2 * e, 2 * e};
+}
+
+}  // namespace
+
+void paintStone(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed, std::uint32_t base,
+                const Shows& shows) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -155,10 +169,14 @@ void paintStone(cairo_t* cr, double x, double y, double w, double h, std::uint64
         const double py = y + rng.range(-4, h + 4);
         const double pr = rng.range(2.5, 7.5);
         const std::uint32_t tone = shade(base, rng.range(-0.22, 0.18));
+        const double turn = rng.range(0, std::numbers::pi);
+        const double stretch = rng.range(1.0, 1.7);
+        // Stretched by at most 1.7, outlined 0.7 wide.
+        if (shows && !shows(reach(cr, px, py, pr * 1.7 + 0.35))) continue;
         cairo_save(cr);
         cairo_translate(cr, px, py);
-        cairo_rotate(cr, rng.range(0, std::numbers::pi));
-        cairo_scale(cr, rng.range(1.0, 1.7), 1);
+        cairo_rotate(cr, turn);
+        cairo_scale(cr, stretch, 1);
         cairo_arc(cr, 0, 0, pr, 0, TAU);
         cairo_restore(cr);
         radialSource(cr, px - pr * 0.3, py - pr * 0.4, 0, pr * 1.6, {{0, shade(tone, 0.25)}, {1, shade(tone, -0.2)}});
@@ -171,11 +189,18 @@ void paintStone(cairo_t* cr, double x, double y, double w, double h, std::uint64
     const int cracks = static_cast<int>(w * h / 5000) + 1;
     for (int i = 0; i < cracks; ++i) {
         double cx = x + rng.range(0, w), cy = y + rng.range(0, h);
+        // Four steps of at most 9 and 6 each way, stroked 0.8 wide with mitred joins (a miter
+        // reaches at most ten half widths out).
+        const bool hidden = shows && !shows(reach(cr, cx, cy, 36 + 4));
         cairo_move_to(cr, cx, cy);
         for (int s = 0; s < 4; ++s) {
             cx += rng.range(-9, 9);
             cy += rng.range(-6, 6);
             cairo_line_to(cr, cx, cy);
+        }
+        if (hidden) {
+            cairo_new_path(cr);
+            continue;
         }
         setColor(cr, shade(base, -0.6), 0.5);
         cairo_set_line_width(cr, 0.8);

@@ -4,8 +4,15 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
+
+#include "platform/display/Geometry.h"
 
 namespace library::pieces {
+
+// Whether anything painted inside a box (in the painting's coordinates) can show through the
+// clip it is painted under.
+using Shows = std::function<bool(const platform::display::Rect& box)>;
 
 // Planks of warm wood with grain along x (or along y when `vertical`), filling the rectangle
 // completely.
@@ -14,8 +21,10 @@ void paintWood(cairo_t* cr, double x, double y, double w, double h, std::uint64_
 // A steel plate: brushed gradient, bevelled edge and rivets when there is room for them.
 void paintSteelPlate(cairo_t* cr, double x, double y, double w, double h, bool rivets = true);
 
-// Rough grey-brown stone filling the rectangle: blocks, pebbles and cracks.
+// Rough grey-brown stone filling the rectangle: blocks, pebbles and cracks. Under a clip that
+// lets little of the rectangle show, `shows` spares the pebbles and cracks wholly hidden (the
+// same pixels, as the random draws are made all the same).
 void paintStone(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed,
-                std::uint32_t base = 0x8a7e72);
+                std::uint32_t base = 0x8a7e72, const Shows& shows = {});
 
 }  // namespace library::pieces

@@ -59,6 +59,42 @@ bool insideAny(const std::vector<const WallShape*>& shapes, const WallShape* exc
     return false;
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Whether the segment from a to b passes through the box (Liang and Barsky's clipping).
+bool crosses(Point a, Point b, const Rect& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.left(), box.right() - a.x, a.y - box.top(), box.bottom() - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether any part of the outline's area lies in the box.
+bool reaches(const std::vector<Point>& outline, const Rect& outlineBox, const Rect& b) {
+    if (!overlaps(outlineBox, b)) return false;
+    if (inside(outline, {b.x + b.width / 2, b.y + b.height / 2})) return true;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        if (crosses(outline[j], outline[i], b)) return true;
+    }
+    return false;
+}
+
 void paintStoneMass(cairo_t* cr, const std::vector<const WallShape*>& stones, std::uint64_t seed) {
     if (stones.empty()) return;
     // The rim first; the fill then covers the rim's inner half and every seam between stones.
@@ -77,7 +113,16 @@ void paintStoneMass(cairo_t* cr, const std::vector<const WallShape*>& stones, st
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
-    pieces::paintStone(cr, all.x - 2, all.y - 2, all.width + 4, all.height + 4, seed, 0x857766);
+    // Under the clip of the stones' outlines, much of the box around them stays hidden.
+    std::vector<Rect> boxes;
+    for (const WallShape* s : stones) boxes.push_back(box(s->outline));
+    auto shows = [&](const Rect& b) {
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            if (reaches(stones[i]->outline, boxes[i], b)) return true;
+        }
+        return false;
+    };
+    pieces::paintStone(cr, all.x - 2, all.y - 2, all.width + 4, all.height + 4, seed, 0x857766, shows);
     // Light on the faces that look up, shade on those that look down, left out where another
     // piece of wall covers the edge.
     for (const WallShape* s : stones) {

@@ -45,6 +45,12 @@ void Bitmap::addContentBounds(const Matrix& toTarget, bool, BoundsBuilder& out) 
     if (data_ && !data_->disposed()) out.add(data_->rect(), toTarget);
 }
 
+void Bitmap::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+    if (!data_ || data_->disposed()) return;
+    const Rect r = data_->rect();
+    out.add(Rect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}, toTarget);
+}
+
 bool Bitmap::hitTestContent(Point local) const {
     return data_ && !data_->disposed() && data_->rect().contains(local);
 }

@@ -18,11 +18,13 @@ public:
     void setBitmapData(std::shared_ptr<BitmapData> data) {
         data_ = std::move(data);
         ++version_;
+        invalidate();
     }
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v) {
         smoothing_ = v;
         ++version_;
+        invalidate();
     }
 
 protected:
@@ -30,6 +32,9 @@ protected:
     void addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const override;
     bool hitTestContent(Point local) const override;
     bool paintsAlphaDirectly() const override { return true; }
+    // A smoothed pixel reaches a little past the bitmap's edge.
+    void addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const override;
+    std::uint64_t pixelsVersion() const override { return data_ ? data_->version() : 0; }
 
 private:
     void paintData(const DrawContext& ctx) const;

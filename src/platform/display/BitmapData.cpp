@@ -55,12 +55,16 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     }
 }
 
-BitmapData::~BitmapData() { dispose(); }
+BitmapData::~BitmapData() {
+    // Nothing shows a bitmap that is gone: no change to tell of.
+    if (surface_) cairo_surface_destroy(surface_);
+}
 
 void BitmapData::dispose() {
     if (!surface_) return;
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
+    notifyChanged();
 }
 
 void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {

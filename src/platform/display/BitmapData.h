@@ -49,9 +49,15 @@ public:
     bool disposed() const { return surface_ == nullptr; }
     // Null once disposed. Whoever draws on the surface directly calls notifyChanged() after.
     cairo_surface_t* surface() const { return surface_; }
-    void notifyChanged() { ++version_; }
-    // Counts the changes of the pixels (for caches of drawings made from them).
+    void notifyChanged() {
+        ++version_;
+        ++changesAnywhere_;
+    }
+    // Counts the changes of the pixels (for caches of drawings made from them), disposal
+    // included.
     std::uint64_t version() const { return version_; }
+    // Counts the changes of all bitmaps' pixels.
+    static std::uint64_t changesAnywhere() { return changesAnywhere_; }
     bool savePng(const std::string& path) const;
 
 private:
@@ -60,6 +66,7 @@ private:
     bool transparent_;
     cairo_surface_t* surface_ = nullptr;
     std::uint64_t version_ = 0;
+    static inline std::uint64_t changesAnywhere_ = 0;
 };
 
 }  // namespace platform::display

@@ -5,10 +5,14 @@
 //
 // The picture is made the second time in a row that the same content is drawn through the same
 // transform: art that moves or turns every frame is drawn directly, as if there were no cache.
+// Art that rests and moves by turns (a swaying chain) would make a picture at every rest and
+// lose it at the next move: each time a picture gives way to one at another place, the next
+// one waits for twice as many draws in a row, up to 64.
 // A picture is made in device pixels at the same fraction of a pixel as the direct drawing, so
 // it shows the same pixels (up to rounding of one level on antialiased edges).
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/display/Bounds.h"
@@ -29,6 +33,8 @@ public:
     // Pictures larger than this many pixels a side, or than MAX_AREA in all, are not made.
     static constexpr int MAX_SIDE = 2048;
     static constexpr long MAX_AREA = 1L << 20;
+    static constexpr int MOST_DOUBLINGS = 5;
+    static constexpr int MOST_REPEATS = 1 << 20;
 
     ContentCache() = default;
     ~ContentCache();
@@ -66,6 +72,9 @@ private:
     int originX_ = 0, originY_ = 0;
     Seen picture_;
     Seen last_;
+    // Draws in a row through last_'s raster, and pictures that gave way to one elsewhere.
+    int repeats_ = 0;
+    int moves_ = 0;
 };
 
 template <class Box, class Draw>
@@ -76,8 +85,10 @@ bool ContentCache::paint(const DrawContext& ctx, const Matrix& transform, const 
         return true;
     }
     const bool again = last_.valid && sameRaster(last_, transform, key, ctx.smoothing);
+    repeats_ = again ? std::min(repeats_ + 1, MOST_REPEATS) : 1;
     last_ = {transform, key, ctx.smoothing, true};
-    if (!again) return false;
+    if (repeats_ < (2 << moves_)) return false;
+    if (surface_) moves_ = std::min(moves_ + 1, MOST_DOUBLINGS);
     BoundsBuilder b;
     box(transform, b);
     Matrix onPicture;

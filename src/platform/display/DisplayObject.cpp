@@ -54,7 +54,43 @@ void DisplayObject::setRotation(double degrees) {
         if (degrees > 180) degrees -= 360;
         if (degrees <= -180) degrees += 360;
     }
-    rotation_ = degrees;
+    setMoving(rotation_, degrees);
+}
+
+void DisplayObject::setAlpha(double v) {
+    if (v == alpha_) return;
+    alpha_ = v;
+    noteChange(LOOK_CHANGED);
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    noteChange(LOOK_CHANGED);
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    if (ct == colorTransform_) return;
+    colorTransform_ = ct;
+    noteChange(LOOK_CHANGED);
+}
+
+void DisplayObject::invalidate() { noteChange(LOOK_CHANGED); }
+
+void DisplayObject::noteChange(RedrawChange change) {
+    changes_ |= change;
+    flagAncestors();
+}
+
+void DisplayObject::flagAncestors() {
+    // An ancestor that is flagged already has its own ancestors flagged.
+    for (DisplayObject* p = parent_; p && !(p->changes_ & INSIDE_CHANGED); p = p->parent_) {
+        p->changes_ |= INSIDE_CHANGED;
+    }
+}
+
+void DisplayObject::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+    addContentBounds(toTarget, true, out);
 }
 
 Matrix DisplayObject::matrix() const {
@@ -106,22 +142,22 @@ void DisplayObject::setWidth(double w) {
     if (!std::isfinite(w)) return;
     if (rotation_ == 0) {
         double own = getBounds(this).width;
-        if (own > 0) scaleX_ = (std::signbit(scaleX_) ? -w : w) / own;
+        if (own > 0) setScaleX((std::signbit(scaleX_) ? -w : w) / own);
         return;
     }
     double current = width();
-    if (current > 0) scaleX_ *= w / current;
+    if (current > 0) setScaleX(scaleX_ * (w / current));
 }
 
 void DisplayObject::setHeight(double h) {
     if (!std::isfinite(h)) return;
     if (rotation_ == 0) {
         double own = getBounds(this).height;
-        if (own > 0) scaleY_ = (std::signbit(scaleY_) ? -h : h) / own;
+        if (own > 0) setScaleY((std::signbit(scaleY_) ? -h : h) / own);
         return;
     }
     double current = height();
-    if (current > 0) scaleY_ *= h / current;
+    if (current > 0) setScaleY(scaleY_ * (h / current));
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
@@ -226,6 +262,8 @@ void DisplayObject::dispatchEnterFrameToAll() {
 
 void DisplayObject::render(DrawContext& ctx, const Matrix& parentToDevice) const {
     if (!visible_ || !(alpha_ > 0)) return;
+    // A redraw of part of the stage passes by what lies wholly outside that part.
+    if (ctx.only && ctx.only->intersected(drawn_.box).empty()) return;
     Matrix toDevice = matrix().concat(parentToDevice);
     if (!invertible(toDevice)) return;
     double alpha = std::min(alpha_, 1.0);
@@ -285,6 +323,7 @@ void DisplayObject::drawSnapshot(cairo_t* cr, const Matrix& transform, const Col
     DrawContext ctx;
     ctx.cr = cr;
     ctx.smoothing = smoothing;
+    ctx.snapshot = true;
     cairo_save(cr);
     if (ct && !ct->isIdentity()) {
         renderWithEffects(ctx, transform, *ct, ct->isAlphaOnly() ? ct->alphaMultiplier : 1.0);

@@ -6,6 +6,12 @@
 // `rotation` degrees (clockwise on the screen, as y points down), then moved to (x, y) in its
 // parent's coordinates. `alpha` and `colorTransform` apply to the object and all its
 // descendants as one picture. Invisible objects are neither drawn nor hit.
+//
+// Every change of what an object shows (its transform, alpha, colour transform, visibility,
+// content, children) is noted for its stage, which then draws only the parts of its frame
+// that changed (Stage::redraw). A subclass whose drawing changes in a way that the tree cannot
+// see calls invalidate().
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,10 +20,12 @@
 #include "platform/display/DrawContext.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/RedrawRecord.h"
 
 namespace platform::display {
 
 class DisplayObjectContainer;
+class Redraw;
 class Stage;
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -26,24 +34,24 @@ public:
     ~DisplayObject() override;
 
     double x() const { return x_; }
-    void setX(double v) { x_ = v; }
+    void setX(double v) { setMoving(x_, v); }
     double y() const { return y_; }
-    void setY(double v) { y_ = v; }
+    void setY(double v) { setMoving(y_, v); }
     // Degrees, kept in -180..180.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleX(double v) { setMoving(scaleX_, v); }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleY(double v) { setMoving(scaleY_, v); }
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     const std::string& name() const { return name_; }
     void setName(std::string v) { name_ = std::move(v); }
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    void setColorTransform(const ColorTransform& ct);
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
@@ -76,6 +84,10 @@ public:
     // Whether the stage point lies on the object: on its bounds, or with shapeFlag on its
     // painted content (fills, lines, bitmaps, text boxes).
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag) const;
+
+    // Asks the stage to draw the object's area again on its next redraw. The tree's own
+    // calls do this themselves; a subclass calls it when its drawing changes otherwise.
+    void invalidate();
 
     // Dispatches on this object; a bubbling event then goes up through the ancestors.
     void dispatchEvent(Event& e) override;
@@ -117,7 +129,33 @@ protected:
     virtual bool hasChildren() const { return false; }
     void listenersChanged(const std::string& type, bool present) override;
 
+    // --- for the stage's redraw (which calls these while it walks the tree: they must not
+    // change it) ---
+
+    // Adds the box of what the own content paints through `toTarget`, which may reach past
+    // its bounds (art that bleeds, smoothed bitmaps); by default its bounds with line widths.
+    virtual void addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const;
+    // The redraw found the object placed on the device through `toDevice` (whether or not
+    // the frame shows it, so that art that changes its look with its moves sees every move
+    // as a whole-frame drawing would): gives the transform its own content is painted
+    // through then (art that leaves out moves too small to see keeps an earlier one).
+    virtual Matrix showThrough(const Matrix& toDevice) { return toDevice; }
+    // Counts the changes of the bitmap pixels that the content shows, which the bitmaps
+    // cannot tell the objects that show them of.
+    virtual std::uint64_t pixelsVersion() const { return 0; }
+    // Whether the content may show something new every time it is drawn.
+    virtual bool drawsAnewEachTime() const { return false; }
+    // Notes a change of the kind given for the stage (RedrawChange).
+    void noteChange(RedrawChange change);
+
 private:
+    void setMoving(double& field, double v) {
+        if (v == field) return;
+        field = v;
+        noteChange(MOVED);
+    }
+    // Tells the ancestors that something below them changed.
+    void flagAncestors();
     void renderBody(DrawContext& ctx, const Matrix& toDevice) const;
     void renderWithEffects(DrawContext& ctx, const Matrix& toDevice, const ColorTransform& ct, double alpha) const;
 
@@ -132,9 +170,16 @@ private:
     bool beingRemoved_ = false;
     // Index into the process-wide list of enter-frame listeners, or -1.
     long enterFrameSlot_ = -1;
+    // RedrawChange flags since the stage last drew the object; a new object is a change.
+    std::uint8_t changes_ = LOOK_CHANGED;
+    RedrawRecord drawn_;
+    // Set by containers, which the redraw walks into.
+    DisplayObjectContainer* asContainer_ = nullptr;
 
     friend class EnterFrameRegistry;
     friend class DisplayObjectContainer;
+    friend class Redraw;
+    friend class Stage;
 };
 
 }  // namespace platform::display

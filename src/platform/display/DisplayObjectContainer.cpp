@@ -29,6 +29,8 @@ void dispatchToSubtree(DisplayObject& root, const char* type) {
     }
 }
 
+DisplayObjectContainer::DisplayObjectContainer() { asContainer_ = this; }
+
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const auto& child : children_) child->parent_ = nullptr;
 }
@@ -67,6 +69,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, in
 void DisplayObjectContainer::insertChild(const Child& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->invalidate();
     Event added(EventType::ADDED);
     child->dispatchEvent(added);
     if (child->parent() == this && stage()) dispatchToSubtree(*child, EventType::ADDED_TO_STAGE);
@@ -97,8 +100,23 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     if (child->parent() == this) {
         children_.erase(children_.begin() + getChildIndex(child.get()));
         child->parent_ = nullptr;
+        noteLeaving(*child);
     }
     return child;
+}
+
+void DisplayObjectContainer::noteLeaving(const DisplayObject& child) {
+    const RedrawRecord& drawn = child.drawn_;
+    if (drawn.frame == 0 || !drawn.shown || drawn.box.empty()) return;
+    // A few areas are kept apart; beyond that they become one.
+    constexpr std::size_t MOST = 8;
+    if (!leftAreas_.empty() && leftAreas_.back().frame != drawn.frame) leftAreas_.clear();
+    if (leftAreas_.size() < MOST) {
+        leftAreas_.push_back({drawn.box, drawn.frame});
+    } else {
+        leftAreas_.back().box = leftAreas_.back().box.united(drawn.box);
+    }
+    noteChange(INSIDE_CHANGED);
 }
 
 void DisplayObjectContainer::removeChildren() {
@@ -131,6 +149,7 @@ void DisplayObjectContainer::setChildIndex(const Child& child, int index) {
     int current = getChildIndex(child.get());
     if (current < 0) throw std::invalid_argument("setChildIndex of a display object that is not a child");
     checkIndex(index, numChildren() - 1);
+    if (index != current) child->invalidate();
     auto first = children_.begin();
     if (index < current) {
         std::rotate(first + index, first + current, first + current + 1);
@@ -143,12 +162,15 @@ void DisplayObjectContainer::swapChildren(const Child& a, const Child& b) {
     int ia = getChildIndex(a.get());
     int ib = getChildIndex(b.get());
     if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren of a display object that is not a child");
-    std::swap(children_[ia], children_[ib]);
+    swapChildrenAt(ia, ib);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     checkIndex(a, numChildren() - 1);
     checkIndex(b, numChildren() - 1);
+    if (a == b) return;
+    children_[a]->invalidate();
+    children_[b]->invalidate();
     std::swap(children_[a], children_[b]);
 }
 

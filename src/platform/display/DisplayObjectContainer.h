@@ -18,6 +18,7 @@ namespace platform::display {
 class DisplayObjectContainer : public DisplayObject {
 public:
     using Child = std::shared_ptr<DisplayObject>;
+    DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
     // Both return the child.
@@ -63,9 +64,19 @@ protected:
 
 private:
     void checkIndex(int index, int limit) const;
+    // Keeps the area that a leaving child was drawn in, for the stage's next redraw.
+    void noteLeaving(const DisplayObject& child);
 
     std::vector<Child> children_;
     bool mouseChildren_ = true;
+    // Where children that left were last drawn, on which kept frame.
+    struct LeftArea {
+        PixelBox box;
+        std::uint64_t frame = 0;
+    };
+    std::vector<LeftArea> leftAreas_;
+
+    friend class Redraw;
 };
 
 // Sends `type` to `root` and to every descendant (depth first, in child order).

@@ -4,6 +4,8 @@
 
 namespace platform::display {
 
+struct PixelBox;
+
 struct DrawContext {
     cairo_t* cr = nullptr;
     // The opacity the object's own content is painted with (its group's alpha when the tree
@@ -11,6 +13,12 @@ struct DrawContext {
     double alpha = 1;
     // Set when a snapshot asks for smoothed bitmaps.
     bool smoothing = false;
+    // Set when the tree is drawn into a bitmap (DisplayObject::drawSnapshot) rather than
+    // shown on a stage.
+    bool snapshot = false;
+    // Set when only these pixels are drawn again (Stage::redraw): objects that paint wholly
+    // outside them are passed by.
+    const PixelBox* only = nullptr;
 };
 
 }  // namespace platform::display

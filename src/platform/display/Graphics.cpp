@@ -5,6 +5,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/ContentCache.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/PathGeometry.h"
 
 namespace platform::display {
@@ -136,7 +137,14 @@ struct Graphics::Impl {
     bool boxes = false;
     std::uint64_t boxesVersion = ~std::uint64_t{0};
 
+    // The shape that shows this art, told of every change.
+    DisplayObject* owner = nullptr;
+
     ~Impl() { dropRaster(); }
+    void changed() {
+        version++;
+        if (owner) owner->invalidate();
+    }
     void dropRaster() {
         if (raster.surface) cairo_surface_destroy(raster.surface);
         raster.surface = nullptr;
@@ -219,7 +227,7 @@ Graphics::Graphics() : impl_(std::make_unique<Impl>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::clear() {
-    impl_->version++;
+    impl_->changed();
     Impl& g = *impl_;
     g.items.clear();
     g.dropRaster();
@@ -233,8 +241,10 @@ void Graphics::clear() {
 
 bool Graphics::empty() const { return impl_->items.empty(); }
 
+void Graphics::setOwner(DisplayObject* owner) { impl_->owner = owner; }
+
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool, LineScaleMode scaleMode) {
-    impl_->version++;
+    impl_->changed();
     if (!std::isfinite(thickness)) {
         lineStyle();
         return;
@@ -245,13 +255,13 @@ void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool
 }
 
 void Graphics::lineStyle() {
-    impl_->version++;
+    impl_->changed();
     impl_->lineOn = false;
     impl_->stroke = -1;
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
-    impl_->version++;
+    impl_->changed();
     Fill f;
     f.kind = Fill::Kind::Solid;
     f.color = rgba(rgb, alpha);
@@ -259,7 +269,7 @@ void Graphics::beginFill(std::uint32_t rgb, double alpha) {
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
-    impl_->version++;
+    impl_->changed();
     Fill f;
     if (bitmap && !bitmap->disposed() && m.isInvertible()) {
         f.kind = Fill::Kind::Bitmap;
@@ -275,7 +285,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
 void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
                                  const std::vector<double>& alphas, const std::vector<double>& ratios,
                                  const Matrix& m) {
-    impl_->version++;
+    impl_->changed();
     Fill f;
     std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     if (n > 0 && m.isInvertible()) {
@@ -295,17 +305,17 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
 }
 
 void Graphics::endFill() {
-    impl_->version++;
+    impl_->changed();
     impl_->endFill();
 }
 
 void Graphics::moveTo(double x, double y) {
-    impl_->version++;
+    impl_->changed();
     if (finite(x, y)) impl_->moveTo({x, y});
 }
 
 void Graphics::lineTo(double x, double y) {
-    impl_->version++;
+    impl_->changed();
     if (!finite(x, y)) return;
     Point p{x, y};
     impl_->segment([&](Path& path) { path.lineTo(p); });
@@ -313,14 +323,14 @@ void Graphics::lineTo(double x, double y) {
 }
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay) {
-    impl_->version++;
+    impl_->changed();
     if (!finite(cx, cy) || !finite(ax, ay)) return;
     impl_->segment([&](Path& path) { path.quadTo({cx, cy}, {ax, ay}); });
     impl_->pen = {ax, ay};
 }
 
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
-    impl_->version++;
+    impl_->changed();
     if (!finite(c1x, c1y) || !finite(c2x, c2y) || !finite(ax, ay)) return;
     impl_->segment([&](Path& path) { path.cubicTo({c1x, c1y}, {c2x, c2y}, {ax, ay}); });
     impl_->pen = {ax, ay};
@@ -377,7 +387,7 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 void Graphics::drawCustom(Rect bounds, std::function<void(cairo_t*)> draw) {
-    impl_->version++;
+    impl_->changed();
     if (!draw) return;
     impl_->endFill();
     Item item;
@@ -600,6 +610,10 @@ bool Graphics::hitTest(Point local) const {
     }
     return false;
 }
+
+std::uint64_t Graphics::bitmapsVersion() const { return bitmapVersions(impl_->items); }
+
+bool Graphics::drawsAnewEachTime() const { return hasCustom(impl_->items); }
 
 bool Graphics::paintsOneLayer() const {
     int layers = 0;

@@ -16,6 +16,7 @@
 namespace platform::display {
 
 class BitmapData;
+class DisplayObject;
 
 enum class LineScaleMode { NORMAL, NONE };
 enum class GradientType { LINEAR, RADIAL };
@@ -70,8 +71,16 @@ public:
     // that is turned on the screen may be drawn through a cached picture of itself, which also
     // paints as one layer.
     bool paintsOneLayer() const;
+    // The sum of the versions of the bitmaps the fills show (see BitmapData::version).
+    std::uint64_t bitmapsVersion() const;
+    // Whether the art holds custom drawings, which may show something new at every draw.
+    bool drawsAnewEachTime() const;
 
 private:
+    friend class Shape;
+    friend class Sprite;
+    // The object that shows this art: every recording call tells it that its look changed.
+    void setOwner(DisplayObject* owner);
     void releaseDisposedBitmaps() const;
     void drawDirectly(const DrawContext& ctx, const Matrix& transform) const;
     bool drawThroughRaster(const DrawContext& ctx, const Matrix& transform) const;

@@ -7,6 +7,8 @@ namespace platform::display {
 
 class Shape : public DisplayObject {
 public:
+    Shape() { graphics_.setOwner(this); }
+
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
 
@@ -15,6 +17,8 @@ protected:
     void addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const override;
     bool hitTestContent(Point local) const override;
     bool paintsAlphaDirectly() const override;
+    std::uint64_t pixelsVersion() const override { return graphics_.bitmapsVersion(); }
+    bool drawsAnewEachTime() const override { return graphics_.drawsAnewEachTime(); }
 
 private:
     Graphics graphics_;

@@ -1,8 +1,11 @@
 #include "platform/display/Stage.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Redraw.h"
 
 namespace platform::display {
 
@@ -29,9 +32,21 @@ FrameHooks& frameHooks() {
     return instance;
 }
 
+bool environmentAsksWholeFrames() {
+    const char* value = std::getenv("BW_REDRAW");
+    return value && std::string_view(value) == "whole";
+}
+
 }  // namespace
 
-Stage::Stage(int width, int height, double frameRate) : width_(width), height_(height), frameRate_(frameRate) {}
+Stage::Stage(int width, int height, double frameRate)
+    : width_(width), height_(height), frameRate_(frameRate), redrawWhole_(environmentAsksWholeFrames()) {}
+
+void Stage::setBackgroundColor(std::uint32_t rgb) {
+    if (rgb == background_) return;
+    background_ = rgb;
+    invalidate();
+}
 
 Stage::~Stage() = default;
 
@@ -150,7 +165,9 @@ void Stage::deactivate() {
     dispatchEvent(e);
 }
 
-void Stage::render(cairo_t* cr) const {
+void Stage::render(cairo_t* cr) const { paint(cr, nullptr); }
+
+void Stage::paint(cairo_t* cr, const PixelBox* only) const {
     cairo_save(cr);
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
@@ -160,6 +177,7 @@ void Stage::render(cairo_t* cr) const {
     cairo_fill(cr);
     DrawContext ctx;
     ctx.cr = cr;
+    ctx.only = only;
     DisplayObject::render(ctx, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
     cairo_restore(cr);
 }
@@ -170,6 +188,49 @@ void Stage::renderTo(BitmapData& target) const {
     render(cr);
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
+    target.notifyChanged();
+}
+
+const BitmapData& Stage::redraw() {
+    // Drawn box by box, each under a plain box clip.
+    constexpr std::size_t MOST_BOXES = 16;
+    const PixelBox all{0, 0, width_, height_};
+    if (!kept_) kept_ = std::make_unique<BitmapData>(width_, height_, true, 0);
+    const bool whole = redrawWhole_ || keptSerial_ == 0 || (changes_ & (LOOK_CHANGED | MOVED));
+    if (redrawWhole_) {
+        // Drawn as render() draws; the objects' records are not kept up.
+        keptSerial_ = 0;
+    } else {
+        if (whole) keptSerial_ = Redraw::newFrame();
+        const std::uint64_t bitmapChanges = BitmapData::changesAnywhere();
+        changed_.clear();
+        Redraw::collect(*this, keptSerial_, bitmapChanges != bitmapChangesSeen_, whole, changed_);
+        bitmapChangesSeen_ = bitmapChanges;
+    }
+    if (whole) {
+        redrawnBoxes_.assign(1, all);
+    } else {
+        changed_.intersect(all);
+        redrawnBoxes_ = changed_.coveringBoxes(MOST_BOXES);
+    }
+    if (redrawnBoxes_.empty()) return *kept_;
+    cairo_t* cr = cairo_create(kept_->surface());
+    for (const PixelBox& box : redrawnBoxes_) {
+        cairo_save(cr);
+        cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
+        cairo_clip(cr);
+        paint(cr, whole ? nullptr : &box);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(kept_->surface());
+    return *kept_;
+}
+
+long Stage::redrawnPixels() const {
+    long sum = 0;
+    for (const PixelBox& box : redrawnBoxes_) sum += static_cast<long>(box.width()) * box.height();
+    return sum;
 }
 
 }  // namespace platform::display

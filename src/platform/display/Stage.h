@@ -13,6 +13,11 @@
 // The clips, the frame hooks and the ENTER_FRAME listeners are process-wide: several stages
 // may exist (tests, snapshots), and whichever one ticks drives them all.
 //
+// Drawing: render() and renderTo() draw the whole stage. redraw() keeps a frame of its own
+// between calls and draws into it only the parts that changed since the last redraw (see
+// Redraw.h); the first redraw draws the whole frame. Setting BW_REDRAW=whole in the
+// environment (or setRedrawWhole) makes every redraw draw the whole frame, for comparison.
+//
 // Pointer input, in stage pixels, goes to the topmost visible object under the point that
 // receives pointer events (see DisplayObjectContainer::findMouseTarget), or to the stage when
 // there is none; mouse events bubble from the target up to the stage.
@@ -21,9 +26,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/PixelRegion.h"
 
 namespace platform::display {
 
@@ -36,7 +43,7 @@ public:
     int stageHeight() const { return height_; }
     double frameRate() const { return frameRate_; }
     std::uint32_t backgroundColor() const { return background_; }
-    void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
+    void setBackgroundColor(std::uint32_t rgb);
 
     // MOUSE_DOWN on the target; MOUSE_OVER / MOUSE_OUT first when the object under the
     // pointer changed.
@@ -64,7 +71,21 @@ public:
     void render(cairo_t* cr) const;
     void renderTo(BitmapData& target) const;
 
+    // Draws what changed since the last redraw into the kept frame (stageWidth x
+    // stageHeight, opaque pixels on an ARGB surface) and gives it.
+    const BitmapData& redraw();
+    // The pixels that the last redraw drew (the whole frame, when it drew all), as boxes
+    // that do not overlap.
+    const std::vector<PixelBox>& redrawnBoxes() const { return redrawnBoxes_; }
+    long redrawnPixels() const;
+    // Whether every redraw draws the whole frame.
+    bool redrawsWhole() const { return redrawWhole_; }
+    void setRedrawWhole(bool whole) { redrawWhole_ = whole; }
+
 private:
+    // The background and the tree, with cr's current transform as the stage's; with `only`,
+    // objects that paint wholly outside it are passed by.
+    void paint(cairo_t* cr, const PixelBox* only) const;
     void updateOver(DisplayObject* target, double x, double y);
     DisplayObject* targetAt(double x, double y);
     // Every pointer event's start: notes the position, finds the target (kept alive in `hold`
@@ -82,6 +103,14 @@ private:
     bool downOnStage_ = false;
     std::weak_ptr<DisplayObject> overTarget_;
     bool overStage_ = false;
+
+    std::unique_ptr<BitmapData> kept_;
+    // The kept frame's serial number for the tree's redraw records; 0 until it is drawn.
+    std::uint64_t keptSerial_ = 0;
+    std::uint64_t bitmapChangesSeen_ = 0;
+    PixelRegion changed_;
+    std::vector<PixelBox> redrawnBoxes_;
+    bool redrawWhole_;
 };
 
 }  // namespace platform::display

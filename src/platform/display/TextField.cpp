@@ -71,8 +71,10 @@ std::vector<std::string> splitParagraphs(const std::string& text, bool multiline
 TextField::TextField() : face_(makeFace(format_)) {}
 
 void TextField::setText(std::string text) {
+    if (text == text_) return;
     text_ = std::move(text);
     laidOut_ = false;
+    invalidate();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
@@ -80,27 +82,32 @@ void TextField::setDefaultTextFormat(const TextFormat& format) {
     if (!(format_.size > 0) || !std::isfinite(format_.size)) format_.size = 12;
     face_ = makeFace(format_);
     laidOut_ = false;
+    invalidate();
 }
 
 void TextField::setWidth(double w) {
     if (!std::isfinite(w)) return;
     boxWidth_ = std::max(0.0, w);
     laidOut_ = false;
+    invalidate();
 }
 
 void TextField::setHeight(double h) {
     if (!std::isfinite(h)) return;
     boxHeight_ = std::max(0.0, h);
+    invalidate();
 }
 
 void TextField::setWordWrap(bool v) {
     wordWrap_ = v;
     laidOut_ = false;
+    invalidate();
 }
 
 void TextField::setMultiline(bool v) {
     multiline_ = v;
     laidOut_ = false;
+    invalidate();
 }
 
 double TextField::textWidth() const {

@@ -44,15 +44,13 @@ Window::Window(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer
     : stage_(stage),
       window_(window),
       renderer_(renderer),
-      texture_(texture),
-      canvas_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight())) {
+      texture_(texture) {
     mapping_.stageWidth = stage.stageWidth();
     mapping_.stageHeight = stage.stageHeight();
     updateSize();
 }
 
 Window::~Window() {
-    cairo_surface_destroy(canvas_);
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -73,6 +71,9 @@ bool Window::deliverEvents() {
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: open_ = false; break;
+        // The renderer may lose its textures' pixels; the whole frame goes up again.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: textureLost_ = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage_.activate();
@@ -120,11 +121,18 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::present() {
-    cairo_t* cr = cairo_create(canvas_);
-    stage_.render(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(canvas_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(canvas_), cairo_image_surface_get_stride(canvas_));
+    // The stage draws only what changed into the frame it keeps; only that goes up.
+    const display::BitmapData& frame = stage_.redraw();
+    const unsigned char* pixels = cairo_image_surface_get_data(frame.surface());
+    const int stride = cairo_image_surface_get_stride(frame.surface());
+    if (textureLost_) {
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+        textureLost_ = false;
+    }
+    for (const display::PixelBox& box : stage_.redrawnBoxes()) {
+        const SDL_Rect rect{box.left, box.top, box.width(), box.height()};
+        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::ptrdiff_t>(box.top) * stride + box.left * 4, stride);
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);

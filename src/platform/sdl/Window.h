@@ -3,8 +3,6 @@
 // stage's: mouse and touch as the pointer (in stage pixels), keys as classic key codes,
 // focus gained and lost as activate and deactivate. The window's size is reported to the
 // device facilities.
-#include <cairo.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +27,11 @@ public:
 
     // Hands every waiting event to the stage. False once the window has been closed.
     bool deliverEvents();
-    // Draws the stage and shows it.
+    // Draws what changed on the stage (Stage::redraw), puts those parts into the window's
+    // picture of the stage and shows it.
     void present();
+    // The window's renderer (for tests that read back what the window shows).
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     Window(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
@@ -41,9 +42,10 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
-    cairo_surface_t* canvas_;
     StageMapping mapping_;
     bool open_ = true;
+    // Whether the texture must take the whole kept frame at the next present.
+    bool textureLost_ = false;
 };
 
 // Calls frame() at a steady rate until it returns false or the window closes; each frame

@@ -17,6 +17,7 @@
 #include "library/art/BakedPicture.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ std::shared_ptr<Sprite> placed(const std::shared_ptr<platform::display::Shape>& 
     return parent;
 }
 
-// The art painted directly through the transform, clipped to its box.
+// The art painted directly through the transform, clipped to its box, on black.
 std::unique_ptr<BitmapData> reference(const Placement& p) {
-    auto pixels = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
+    auto pixels = std::make_unique<BitmapData>(SIZE, SIZE, true, 0xFF000000);
     cairo_t* cr = cairo_create(pixels->surface());
     const Matrix m = transformOf(p);
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -96,9 +97,14 @@ std::unique_ptr<BitmapData> reference(const Placement& p) {
     return pixels;
 }
 
-std::unique_ptr<BitmapData> drawn(const Sprite& scene) {
+// The scene shown on a stage with a black background, as one frame.
+std::unique_ptr<BitmapData> drawn(const std::shared_ptr<Sprite>& scene) {
+    platform::display::Stage stage(SIZE, SIZE);
+    stage.setBackgroundColor(0);
+    stage.addChild(scene);
     auto pixels = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
-    pixels->draw(scene);
+    stage.renderTo(*pixels);
+    stage.removeChild(scene);
     return pixels;
 }
 
@@ -158,7 +164,7 @@ TEST_P(BakedArt, StandingStillLooksLikeItsArtPaintedDirectly) {
     const auto expected = reference(p);
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        expectLooksAlike(*drawn(*scene), *expected);
+        expectLooksAlike(*drawn(scene), *expected);
     }
     EXPECT_EQ(baked(picture).movingImage(), nullptr);
 }
@@ -174,7 +180,7 @@ TEST_P(BakedArt, MovingLooksLikeItsArtPaintedDirectly) {
         p.x += 0.3;
         p.y -= 0.45;
         place(*picture, p);
-        expectLooksAlike(*drawn(*scene), *reference(p));
+        expectLooksAlike(*drawn(scene), *reference(p));
     }
     const auto& image = baked(picture).movingImage();
     ASSERT_NE(image, nullptr);
@@ -192,7 +198,7 @@ TEST_P(BakedArt, DriftingByLessThanCanBeSeenStandsStill) {
         p.x += 0.001;
         p.rotation += 1e-7;
         place(*picture, p);
-        expectLooksAlike(*drawn(*scene), *reference(p));
+        expectLooksAlike(*drawn(scene), *reference(p));
     }
     EXPECT_EQ(baked(picture).movingImage(), nullptr);
 }
@@ -215,14 +221,14 @@ TEST(MovingBakedArt, IsBakedAgainWhenShownLarger) {
     auto picture = library::art::bakedShape("test.art", BOX, paintArt);
     Placement small{"", 120, 120, 0, 0.25, 0.25, 1, 0, 0};
     auto scene = placed(picture, small);
-    drawn(*scene);
+    drawn(scene);
     small.x += 0.5;
     place(*picture, small);
-    drawn(*scene);
+    drawn(scene);
     EXPECT_EQ(widthOf(baked(picture).movingImage()), 25);
     const Placement full{"", 120.5, 120.5, 0, 1, 1, 1, 0, 0};
     place(*picture, full);
-    expectLooksAlike(*drawn(*scene), *reference(full));
+    expectLooksAlike(*drawn(scene), *reference(full));
     EXPECT_EQ(widthOf(baked(picture).movingImage()), 100);
     library::art::clearBakedArt();
 }
@@ -232,13 +238,56 @@ TEST(MovingBakedArt, ShowsItsFullImageWhenShownLargerThanThat) {
     auto picture = library::art::bakedShape("test.art", BOX, paintArt, 2);
     Placement zoomed{"", 120, 120, 0, 5, 5, 1, 0, 0};
     const auto scene = placed(picture, zoomed);
-    drawn(*scene);
+    drawn(scene);
     zoomed.x += 0.5;
     place(*picture, zoomed);
-    drawn(*scene);
+    drawn(scene);
     const BakedPicture& shown = baked(picture);
     EXPECT_EQ(shown.movingImage(), shown.fullImage());
     EXPECT_EQ(widthOf(shown.fullImage()), 200);
+    library::art::clearBakedArt();
+}
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+    const Difference d = difference(a, b);
+    return d.mean == 0;
+}
+
+// A swaying chain link rests for a few frames between moves: at rest it keeps the look it
+// moved with, frame after frame, instead of turning into a new still painting.
+TEST(MovingBakedArt, ComesToRestWithTheLookItMovedWith) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    Placement p{"", 120.3, 110.6, 12, 1, 1, 1, 0, 0};
+    const auto scene = placed(picture, p);
+    drawn(scene);
+    for (int sway = 0; sway < 3; ++sway) {
+        p.rotation += 2.5;
+        place(*picture, p);
+        const auto moved = drawn(scene);
+        for (int rest = 1; rest <= 3; ++rest) {
+            SCOPED_TRACE("sway " + std::to_string(sway) + ", frame " + std::to_string(rest) + " at rest");
+            EXPECT_TRUE(samePixels(*drawn(scene), *moved));
+        }
+    }
+    library::art::clearBakedArt();
+}
+
+// Snapshots (a wood body's texture, a photograph of the screen) paint the art through their
+// own transforms: that is no move on the screen.
+TEST(MovingBakedArt, SnapshotsElsewhereAreNoMoves) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    const Placement p{"", 120.3, 110.6, 0, 1, 1, 1, 0, 0};
+    const auto scene = placed(picture, p);
+    BitmapData texture(100, 80, false, 0xFF000000);
+    const Matrix shift = Matrix::identity().translate(50.5, 40.25);
+    texture.draw(*picture, &shift);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        expectLooksAlike(*drawn(scene), *reference(p));
+    }
+    EXPECT_EQ(baked(picture).movingImage(), nullptr);
     library::art::clearBakedArt();
 }
 

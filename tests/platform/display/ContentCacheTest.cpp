@@ -1,6 +1,8 @@
 // When the picture of still content is made, reused and given up.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PixelProbe.h"
 #include "platform/display/ContentCache.h"
 
@@ -93,6 +95,24 @@ TEST_F(ContentCacheTest, ChangedContentFreesThePicture) {
     paintAt(at(5, 5), {2, 1});
     paintAt(at(5.5, 5), {2, 1});
     EXPECT_TRUE(paintAt(at(5, 5), {2, 1}));
+}
+
+// Art that rests and moves by turns: every picture that gives way to one at another place
+// makes the next one wait for twice as many draws in a row.
+TEST_F(ContentCacheTest, ArtThatRestsAndMovesByTurnsWaitsLongerForEachNewPicture) {
+    struct Rest {
+        double x;
+        int drawsBeforePicture;
+    };
+    int pictures = 0;
+    for (const Rest rest : {Rest{5, 2}, Rest{6.5, 2}, Rest{8.25, 4}, Rest{3.75, 8}, Rest{4.5, 16}}) {
+        SCOPED_TRACE("rest at x " + std::to_string(rest.x));
+        for (int draw = 1; draw < rest.drawsBeforePicture; ++draw) EXPECT_FALSE(paintAt(at(rest.x, 5)));
+        EXPECT_TRUE(paintAt(at(rest.x, 5)));
+        EXPECT_EQ(drawn, ++pictures);
+        EXPECT_TRUE(paintAt(at(rest.x, 5)));
+        EXPECT_EQ(drawn, pictures);
+    }
 }
 
 TEST_F(ContentCacheTest, ArtTooBigOrOffTheMapIsDrawnDirectly) {

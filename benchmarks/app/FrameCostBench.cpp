@@ -1,0 +1,197 @@
+// How far a frame of the program is from the physics engine's own cost.
+//
+// Each case runs a level through the runner's session (app::Session, as `boltworks
+// --headless --level N --script FILE` does) and times, frame by frame and side by side in the
+// same run:
+//   frame:  one whole frame as the program makes it: the frame's input and frame tick
+//           (Session::runFrame: clips, tweens, the level's step and upkeep), the stage's
+//           redraw, and the copy of what the redraw changed into a 640 x 480 picture that
+//           stands in for the window's texture (Window::present uploads the same);
+//   engine: one step of a bare engine world that holds a copy of the level's bodies, shapes
+//           and joints (taken again whenever the level's world gains or loses one), and one
+//           copy of a whole 640 x 480 frame.
+// Counters: the median and the 99th percentile of each in microseconds, and their ratios
+// (frame / engine). The Time column is the mean frame.
+//
+// The game that runs is the one registered with app::registerGame, as in main(): the level
+// preview today. A case's input script drives it; the first `skip` frames are run untimed.
+// BW_REDRAW=whole draws every frame whole, for comparison. BW_BENCH_FRAMES sets the number
+// of timed frames; for instruction counts run under callgrind with
+// --toggle-collect='*gameFrame*' (or '*engineFrame*').
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+#include <cairo.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/LevelPreview.h"
+#include "app/Session.h"
+#include "parser/Simulator.h"
+#include "parser/utils/ImporterTrace.h"
+#include "parser/utils/PhysicWorld.h"
+#include "platform/display/Stage.h"
+#include "support/EngineCopy.h"
+#include "support/FrameTimes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::display::Stage;
+using Clock = bench::FrameTimes::Clock;
+
+struct PlayCase {
+    const char* name;
+    int level;
+    // Input in the runner's script form ("FRAME press X Y" ...); empty for none.
+    const char* script;
+    int skip;
+    int frames;
+};
+
+const PlayCase CASES[] = {
+    {"Level9AtRest", 9, "", 120, 2000},
+};
+
+// The level world that the stage shows: the first simulator in the display tree.
+const parser::Simulator* findSimulator(const platform::display::DisplayObject& object) {
+    if (const auto* simulator = dynamic_cast<const parser::Simulator*>(&object)) return simulator;
+    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (const parser::Simulator* found = findSimulator(*child)) return found;
+        }
+    }
+    return nullptr;
+}
+
+int countBodies(const b2World& w) { return w.GetBodyCount() * 65536 + w.GetJointCount(); }
+
+// The stand-in for the window's texture.
+class Texture {
+public:
+    Texture() : pixels_(static_cast<std::size_t>(STRIDE) * HEIGHT) {}
+
+    void copyChanged(const Stage& stage, const platform::display::BitmapData& frame) {
+        const auto* from = cairo_image_surface_get_data(frame.surface());
+        const int stride = cairo_image_surface_get_stride(frame.surface());
+        for (const platform::display::PixelBox& r : stage.redrawnBoxes()) {
+            for (int y = r.top; y < r.bottom; ++y) {
+                std::memcpy(&pixels_[static_cast<std::size_t>(y) * STRIDE + static_cast<std::size_t>(r.left) * 4],
+                            from + static_cast<std::ptrdiff_t>(y) * stride + r.left * 4,
+                            static_cast<std::size_t>(r.right - r.left) * 4);
+            }
+        }
+    }
+    void copyWhole(const platform::display::BitmapData& frame) {
+        cairo_surface_flush(frame.surface());
+        std::memcpy(pixels_.data(), cairo_image_surface_get_data(frame.surface()), pixels_.size());
+    }
+    const unsigned char* data() const { return pixels_.data(); }
+
+private:
+    static constexpr int STRIDE = 640 * 4;
+    static constexpr int HEIGHT = 480;
+    std::vector<unsigned char> pixels_;
+};
+
+// The two timed parts; apart, and never inlined, so that callgrind can count each alone
+// (--toggle-collect='*gameFrame*' or '*engineFrame*').
+[[gnu::noinline]] const platform::display::BitmapData& gameFrame(app::Session& session, int frame, Texture& texture) {
+    session.runFrame(frame);
+    const platform::display::BitmapData& picture = session.stage().redraw();
+    texture.copyChanged(session.stage(), picture);
+    return picture;
+}
+
+[[gnu::noinline]] void engineFrame(b2World& engine, float timeStep, int iterations,
+                                   const platform::display::BitmapData& picture, Texture& texture) {
+    engine.Step(timeStep, iterations, iterations);
+    texture.copyWhole(picture);
+}
+
+void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
+    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
+    const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
+    fs::create_directories(folder);
+    app::Options options;
+    options.headless = true;
+    options.level = play.level;
+    options.saveDir = folder / "save";
+    if (*play.script) {
+        options.script = folder / "input.txt";
+        std::ofstream(*options.script) << play.script;
+    }
+    app::registerGame(app::levelPreview());
+    {
+        app::Session session(options);
+        session.startGame();
+        Stage& stage = session.stage();
+        int frame = 0;
+        while (frame < play.skip) session.runFrame(++frame);
+        stage.redraw();
+
+        const parser::Simulator* simulator = findSimulator(stage);
+        const b2World* level = simulator && simulator->world ? simulator->world->world.get() : nullptr;
+        if (!level) {
+            state.SkipWithError("the level has no world");
+            return;
+        }
+        const auto timeStep = static_cast<float>(simulator->world->timeStep);
+        const int iterations = simulator->world->iterations;
+        std::unique_ptr<b2World> engine = bench::copyEngineWorld(*level);
+        int copied = countBodies(*level);
+        Texture texture, engineTexture;
+        bench::FrameTimes frames, steps;
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            const platform::display::BitmapData& picture = gameFrame(session, ++frame, texture);
+            const Clock::time_point drawn = Clock::now();
+            frames.add(drawn - start);
+
+            if (countBodies(*level) != copied) {
+                engine = bench::copyEngineWorld(*level);
+                copied = countBodies(*level);
+            }
+            const Clock::time_point engineStart = Clock::now();
+            engineFrame(*engine, timeStep, iterations, picture, engineTexture);
+            const Clock::time_point engineEnd = Clock::now();
+            steps.add(engineEnd - engineStart);
+            state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        }
+        benchmark::DoNotOptimize(texture.data());
+        benchmark::DoNotOptimize(engineTexture.data());
+        state.counters["frame_med_us"] = frames.median();
+        state.counters["frame_p99_us"] = frames.p99();
+        state.counters["engine_med_us"] = steps.median();
+        state.counters["engine_p99_us"] = steps.p99();
+        state.counters["ratio_med"] = frames.median() / steps.median();
+        state.counters["ratio_p99"] = frames.p99() / steps.p99();
+    }
+    app::registerGame({});
+    parser::utils::setImportTraceSink(previousTrace);
+}
+
+// BW_BENCH_FRAMES sets the number of timed frames of every case (for callgrind runs).
+int timedFrames(const PlayCase& play) {
+    const char* frames = std::getenv("BW_BENCH_FRAMES");
+    const int n = frames ? std::atoi(frames) : 0;
+    return n > 0 ? n : play.frames;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const PlayCase& play : CASES) {
+        benchmark::RegisterBenchmark((std::string("FrameBesideEngine/") + play.name).c_str(), FrameBesideEngine, play)
+            ->Iterations(timedFrames(play))
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace

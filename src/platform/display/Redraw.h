@@ -1,0 +1,43 @@
+#pragma once
+// Finding what a stage must draw again: the parts of its kept frame where anything changed
+// since it last drew them.
+//
+// Every object keeps what changed since its stage last drew it (a change of its look, a move,
+// a change below it) and how it was drawn then (the pixels it and its descendants painted,
+// the transform its content went through). The walk goes into flagged objects only. Where an
+// object's look changed, the pixels it painted before and those it paints now are changed;
+// where it only moved (itself or with an ancestor), those of its own content are, unless its
+// content is painted through the same transform as before (DisplayObject::showThrough: art
+// that leaves out moves too small to see); a child that left its parent leaves the pixels it painted changed. Bitmap
+// pixels that change are seen by every object that shows them: after any bitmap changed, the
+// walk compares every object's pixelsVersion() with the one it was drawn with.
+#include <cstdint>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/PixelRegion.h"
+
+namespace platform::display {
+
+class Redraw {
+public:
+    // Pixels added around every painted box, for antialiased edges.
+    static constexpr int MARGIN = 2;
+
+    // Adds to `changed` the pixels of the kept frame `frame` that the tree under `root`
+    // changed since it was last drawn on that frame, and notes the tree as drawn now.
+    // With `everything`, every object is taken as changed (a frame drawn whole).
+    static void collect(DisplayObject& root, std::uint64_t frame, bool scanPixels, bool everything,
+                        PixelRegion& changed);
+    // A serial number for a kept frame that nothing was drawn on yet.
+    static std::uint64_t newFrame();
+
+private:
+    struct Pass {
+        std::uint64_t frame;
+        bool scanPixels;
+        PixelRegion& changed;
+    };
+    static void visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t inherited, Pass& pass);
+};
+
+}  // namespace platform::display
