@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/LevelPreview.h"
+#include "app/GameApp.h"
 #include "app/Session.h"
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
@@ -127,7 +127,7 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
         options.script = folder / "input.txt";
         std::ofstream(*options.script) << play.script;
     }
-    app::registerGame(app::levelPreview());
+    app::registerGame(app::gameApp());
     {
         app::Session session(options);
         session.startGame();

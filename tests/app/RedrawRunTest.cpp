@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "app/LevelPreview.h"
+#include "app/GameApp.h"
 #include "app/RunBoltworks.h"
 #include "app/Session.h"
 #include "parser/utils/ImporterTrace.h"
@@ -22,7 +22,7 @@ TEST(RedrawnRun, TheElevatorLevelPlaysAsItDoesDrawnWhole) {
     options.saveDir = folder / "saves";
     options.script = folder.write("input.txt", "5 press 320 200\n6 move 300 210\n8 release 300 210\n30 key 82\n");
     const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
-    registerGame(levelPreview());
+    registerGame(gameApp());
     {
         Session session(options);
         session.startGame();
