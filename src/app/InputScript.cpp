@@ -121,16 +121,22 @@ std::string scriptLine(int frame, const InputEvent& e) {
     for (const Verb& v : kVerbs) {
         if (v.kind == e.kind) verb = &v;
     }
-    std::string line = std::to_string(frame) + " " + verb->name;
+    // Appended piece by piece: GCC 12 warns wrongly about chains of + on strings when it
+    // optimises.
+    std::string line = std::to_string(frame);
+    line += ' ';
+    line += verb->name;
     if (verb->arguments == 2) {
         // The shortest text that reads back as the same double.
         for (double value : {e.x, e.y}) {
             char text[32];
             auto [end, error] = std::to_chars(text, text + sizeof text, value);
-            line += " " + std::string(text, end);
+            line += ' ';
+            line.append(text, end);
         }
     } else if (verb->arguments == 1) {
-        line += " " + std::to_string(e.keyCode);
+        line += ' ';
+        line += std::to_string(e.keyCode);
     }
     return line;
 }
