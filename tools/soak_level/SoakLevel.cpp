@@ -11,8 +11,8 @@
 // The input goes to DIR/level_NN_seed_S.script as it is made, a runner script that replays the
 // run in boltworks; it is removed after a good run unless --keep.
 //
-// Exit status 0: the run went through. 1: a check failed (standard error says what, in which
-// frame, and how to replay it). 2: a bad command line. A run that dies (an engine assertion, a
+// Exit status 0: the run went through. 3: a check failed (standard error says what, in which
+// frame, and how to replay it). 2: a bad command line. (1 and 23 are the sanitizers' own.) A run that dies (an engine assertion, a
 // crash, a sanitizer report) writes its level, seed and frame on standard error first.
 // --abort-at and --poison-at prove the reports: the run aborts in that frame, or a body of the
 // level gets a non-finite velocity at its end (or at the end of the first frame after it that
@@ -61,6 +61,8 @@ struct SoakOptions {
     int abortAt = 0;
     int poisonAt = 0;
 };
+
+constexpr int kCheckFailed = 3;
 
 constexpr const char* kUsage =
     "usage: soak_level --level N --seed S --frames F --out DIR [--trace FILE] [--keep] [--abort-at FRAME] "
@@ -238,7 +240,7 @@ int soakLevel(const SoakOptions& o) {
         std::fprintf(stderr, "soak: %s: frame %d: %s\nsoak: %s: its input: %s\nsoak: %s: replay: %s\n", what.c_str(),
                      faultFrame, fault->c_str(), what.c_str(), scriptFile.c_str(), what.c_str(),
                      replayLine(o, scriptFile, record, faultFrame).c_str());
-        return 1;
+        return kCheckFailed;
     }
     std::printf("soak: %s: %d frames, %s\n", what.c_str(), o.frames, stats.summary().c_str());
     if (!o.keep) {

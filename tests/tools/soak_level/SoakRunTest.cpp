@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, SoakReplay, testing::Values(Run{1, 1}, Run{9, 2})
 TEST(SoakReport, ANonFiniteBodyIsReportedInItsFrameWithTheReplay) {
     ScratchFolder folder;
     const Outcome soaked = soakLevel(folder, 4, 1, 300, {"--poison-at", "3"});
-    EXPECT_EQ(soaked.status, 1);
+    EXPECT_EQ(soaked.status, 3);
     const std::string head = "soak: level 4 seed 1: frame ";
     const auto at = soaked.errors.find(head);
     ASSERT_NE(at, std::string::npos) << soaked.errors;
