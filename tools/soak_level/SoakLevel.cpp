@@ -19,6 +19,7 @@
 // has a level with a dynamic body).
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -193,6 +194,7 @@ int soakLevel(const SoakOptions& o) {
 
     std::optional<std::string> fault;
     int faultFrame = 0;
+    int frameNow = 0;
     soak::RandomInput input(o.seed);
     soak::RunStats stats;
     bool poisoned = false;
@@ -200,6 +202,7 @@ int soakLevel(const SoakOptions& o) {
         app::Session session(options);
         app::FrameHooks hooks;
         hooks.before = [&](int frame) {
+            frameNow = frame;
             soak::setFrame(frame);
             const auto events = input.next(soak::findTargets(session.stage()));
             replay.write(frame, events);
@@ -235,7 +238,8 @@ int soakLevel(const SoakOptions& o) {
         fault = std::string("an exception: ") + e.what();
     }
     if (fault) {
-        if (faultFrame == 0) faultFrame = o.frames;
+        // An exception ends the run in the frame it came from.
+        if (faultFrame == 0) faultFrame = std::max(frameNow, 1);
         replay.note("Failed in frame " + std::to_string(faultFrame) + ": " + *fault);
         std::fprintf(stderr, "soak: %s: frame %d: %s\nsoak: %s: its input: %s\nsoak: %s: replay: %s\n", what.c_str(),
                      faultFrame, fault->c_str(), what.c_str(), scriptFile.c_str(), what.c_str(),
