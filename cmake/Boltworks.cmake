@@ -45,5 +45,8 @@ function(bw_tests name)
   target_compile_definitions(${name} PRIVATE BW_BINARY_DIR="${PROJECT_BINARY_DIR}"
                                              BW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # ctest names a parameterised case as gtest does, by its name generator's name (a value
+  # printed into the name would be unreadable for most of the cases' types).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  set_property(GLOBAL APPEND PROPERTY BW_TEST_EXECUTABLES $<TARGET_FILE:${name}>)
 endfunction()

@@ -95,23 +95,50 @@ const std::vector<InputEvent>& InputScript::eventsOf(int frame) const {
 }
 
 void InputScript::deliver(int frame, platform::display::Stage& stage) const {
-    for (const InputEvent& e : eventsOf(frame)) {
-        switch (e.kind) {
-            case Kind::Press: stage.pointerDown(e.x, e.y); break;
-            case Kind::Move: stage.pointerMove(e.x, e.y); break;
-            case Kind::Release: stage.pointerUp(e.x, e.y); break;
-            case Kind::Click:
-                stage.pointerDown(e.x, e.y);
-                stage.pointerUp(e.x, e.y);
-                break;
-            case Kind::Key:
-                stage.keyDown(e.keyCode);
-                stage.keyUp(e.keyCode);
-                break;
-            case Kind::Deactivate: stage.deactivate(); break;
-            case Kind::Activate: stage.activate(); break;
-        }
+    for (const InputEvent& e : eventsOf(frame)) deliverEvent(e, stage);
+}
+
+void deliverEvent(const InputEvent& e, platform::display::Stage& stage) {
+    switch (e.kind) {
+        case Kind::Press: stage.pointerDown(e.x, e.y); break;
+        case Kind::Move: stage.pointerMove(e.x, e.y); break;
+        case Kind::Release: stage.pointerUp(e.x, e.y); break;
+        case Kind::Click:
+            stage.pointerDown(e.x, e.y);
+            stage.pointerUp(e.x, e.y);
+            break;
+        case Kind::Key:
+            stage.keyDown(e.keyCode);
+            stage.keyUp(e.keyCode);
+            break;
+        case Kind::Deactivate: stage.deactivate(); break;
+        case Kind::Activate: stage.activate(); break;
     }
+}
+
+std::string scriptLine(int frame, const InputEvent& e) {
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+        if (v.kind == e.kind) verb = &v;
+    }
+    // Appended piece by piece: GCC 12 warns wrongly about chains of + on strings when it
+    // optimises.
+    std::string line = std::to_string(frame);
+    line += ' ';
+    line += verb->name;
+    if (verb->arguments == 2) {
+        // The shortest text that reads back as the same double.
+        for (double value : {e.x, e.y}) {
+            char text[32];
+            auto [end, error] = std::to_chars(text, text + sizeof text, value);
+            line += ' ';
+            line.append(text, end);
+        }
+    } else if (verb->arguments == 1) {
+        line += ' ';
+        line += std::to_string(e.keyCode);
+    }
+    return line;
 }
 
 }  // namespace app

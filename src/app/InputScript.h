@@ -40,4 +40,11 @@ private:
     std::map<int, std::vector<InputEvent>> byFrame_;
 };
 
+// Sends one event to the stage, as a script delivers it.
+void deliverEvent(const InputEvent& event, platform::display::Stage& stage);
+
+// The script line of one event in a frame; parse() reads it back to the same event, the
+// coordinates to the last bit.
+std::string scriptLine(int frame, const InputEvent& event);
+
 }  // namespace app

@@ -27,18 +27,6 @@ int report(int status, const std::string& message) {
     return status;
 }
 
-// No window and no sound device: frames as fast as they run. Sounds go to the recorder,
-// which the trace reads.
-int runHeadless(Session& session) {
-    platform::device::setScreenResolution({kStageWidth, kStageHeight});
-    auto* recorder = dynamic_cast<platform::audio::RecordingMixer*>(&platform::audio::mixer());
-    if (recorder) trace::setContributor("sounds", [recorder] { return nlohmann::json(recorder->takeStarted()); });
-    session.startGame();
-    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) session.runFrame(frame);
-    trace::setContributor("sounds", {});
-    return 0;
-}
-
 int runWindowed(Session& session, const Options& options) {
     if (!options.seed) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -61,6 +49,21 @@ int runWindowed(Session& session, const Options& options) {
 
 }  // namespace
 
+// No window and no sound device: frames as fast as they run. Sounds go to the recorder,
+// which the trace reads.
+void runHeadless(Session& session, const FrameHooks& hooks) {
+    platform::device::setScreenResolution({kStageWidth, kStageHeight});
+    auto* recorder = dynamic_cast<platform::audio::RecordingMixer*>(&platform::audio::mixer());
+    if (recorder) trace::setContributor("sounds", [recorder] { return nlohmann::json(recorder->takeStarted()); });
+    session.startGame();
+    for (int frame = 1; !session.finishedAfter(frame - 1); ++frame) {
+        if (hooks.before) hooks.before(frame);
+        session.runFrame(frame);
+        if (hooks.after && !hooks.after(frame)) break;
+    }
+    trace::setContributor("sounds", {});
+}
+
 int run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     auto parsed = parseOptions(arguments);
@@ -68,7 +71,9 @@ int run(int argc, char** argv) {
     const Options& options = std::get<Options>(parsed);
     try {
         Session session(options);
-        return options.headless ? runHeadless(session) : runWindowed(session, options);
+        if (!options.headless) return runWindowed(session, options);
+        runHeadless(session);
+        return 0;
     } catch (const UsageError& error) {
         return report(kUsageStatus, error.message);
     } catch (const RunError& error) {

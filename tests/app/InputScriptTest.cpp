@@ -51,5 +51,41 @@ TEST(InputScriptTest, EventsReachTheStageAtTheirFrameInFileOrder) {
     EXPECT_EQ(heard, (std::vector<std::string>{"keyDown 82", "keyUp 82", "activate"}));
 }
 
+// A tool that makes input writes it as script lines (the soak writes the input of a failed
+// run so that the runner replays it): every event reads back as itself, the pointer's
+// coordinates to the last bit, also those of a point computed from the game's own geometry.
+TEST(InputScriptTest, WrittenLinesReadBackAsTheSameEvents) {
+    using Kind = InputEvent::Kind;
+    const std::vector<std::pair<int, InputEvent>> events = {
+        {7, {Kind::Press, 101.30000000000001, 0.1 + 0.2, 0}},
+        {7, {Kind::Move, -3.5e-7, 479.99999999999994, 0}},
+        {8, {Kind::Release, 640, 1e300, 0}},
+        {9, {Kind::Click, 514, 114, 0}},
+        {9, {Kind::Key, 0, 0, 82}},
+        {12, {Kind::Deactivate, 0, 0, 0}},
+        {13, {Kind::Activate, 0, 0, 0}},
+    };
+    std::string text;
+    for (const auto& [frame, event] : events) text += scriptLine(frame, event) + "\n";
+    std::istringstream in(text);
+    auto parsed = InputScript::parse(in);
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << text;
+    const auto& script = std::get<InputScript>(parsed);
+
+    std::vector<std::pair<int, InputEvent>> read;
+    for (int frame = 1; frame <= 13; ++frame) {
+        for (const InputEvent& e : script.eventsOf(frame)) read.emplace_back(frame, e);
+    }
+    ASSERT_EQ(read.size(), events.size()) << text;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const auto& [frame, e] = events[i];
+        EXPECT_EQ(read[i].first, frame) << text;
+        EXPECT_EQ(read[i].second.kind, e.kind) << text;
+        EXPECT_EQ(read[i].second.x, e.x) << text;
+        EXPECT_EQ(read[i].second.y, e.y) << text;
+        EXPECT_EQ(read[i].second.keyCode, e.keyCode) << text;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/RunBoltworks.h"
+#include "TestNames.h"
 
 namespace app::testing {
 namespace {
@@ -106,7 +107,7 @@ TEST(LevelRun, SameOptionsAndSeedGiveTheSameRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelLeftAlone, ::testing::Range(1, 26),
-                         [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
+                         testnames::levelParam);
 
 }  // namespace
 }  // namespace app::testing

@@ -29,6 +29,23 @@ PngPicture PngPicture::read(const std::filesystem::path& file) {
     return picture;
 }
 
+bool PngPicture::write(const std::filesystem::path& file) const {
+    if (width <= 0 || height <= 0) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                    &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)],
+                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    }
+    cairo_surface_mark_dirty(surface);
+    const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
 namespace {
 
 bool differ(std::uint32_t a, std::uint32_t b, int tolerance) {

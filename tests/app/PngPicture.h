@@ -12,6 +12,8 @@ struct PngPicture {
     std::vector<std::uint32_t> pixels;  // row by row, one cairo pixel word each
 
     static PngPicture read(const std::filesystem::path& file);
+    // Writes the picture as a PNG file; false when it cannot.
+    bool write(const std::filesystem::path& file) const;
 
     // How many pixels of the square of half size `reach` around (x, y), clipped to the
     // pictures, differ between this picture and another of the same size by more than

@@ -17,10 +17,12 @@ extern char** environ;
 namespace app::testing {
 namespace fs = std::filesystem;
 
-Outcome runBoltworks(const std::vector<std::string>& arguments) {
+Outcome runBoltworks(const std::vector<std::string>& arguments) { return runProgram(BW_EXECUTABLE, arguments); }
+
+Outcome runProgram(const std::string& program, const std::vector<std::string>& arguments) {
     ScratchFolder scratch;
     const fs::path errorFile = scratch / "stderr.txt";
-    std::vector<std::string> words{BW_EXECUTABLE};
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
@@ -31,16 +33,17 @@ Outcome runBoltworks(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, BW_EXECUTABLE, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     Outcome outcome;
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << BW_EXECUTABLE;
+        ADD_FAILURE() << "cannot start " << program;
         return outcome;
     }
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     outcome.errors = readFile(errorFile);
     return outcome;
 }

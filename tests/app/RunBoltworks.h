@@ -8,10 +8,13 @@ namespace app::testing {
 
 struct Outcome {
     int status = -1;     // exit status; -1 when it did not exit normally
+    int signal = 0;      // the signal that ended it, when one did
     std::string errors;  // standard error
 };
 
 Outcome runBoltworks(const std::vector<std::string>& arguments);
+// Runs another program of the build the same way (its standard output is dropped).
+Outcome runProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // A fresh empty folder for one test, removed with the object.
 class ScratchFolder {

@@ -16,6 +16,8 @@ struct Refusal {
     const char* says;  // part of the message
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.label; }
+
 class RefusedCommandLineTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedCommandLineTest, IsOneLineOnStandardErrorAndStatusTwo) {
@@ -63,6 +65,8 @@ struct BadScript {
     const char* text;
     const char* says;
 };
+
+void PrintTo(const BadScript& c, std::ostream* out) { *out << c.label; }
 
 class MalformedScriptTest : public ::testing::TestWithParam<BadScript> {};
 

@@ -30,6 +30,8 @@ struct StoredFile {
     bool movedAside;
 };
 
+void PrintTo(const StoredFile& c, std::ostream* out) { *out << c.name; }
+
 class StoredFileRun : public ::testing::TestWithParam<StoredFile> {};
 
 // The grid shows what the record took of the file: the tile after the last open one takes no

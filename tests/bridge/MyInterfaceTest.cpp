@@ -10,6 +10,7 @@
 #include "platform/debug/DebugLine.h"
 #include "platform/display/Stage.h"
 #include "platform/native/RecordingModule.h"
+#include "TestNames.h"
 
 namespace bridge {
 namespace {
@@ -100,6 +101,8 @@ struct Placement {
     bool placed = true;
 };
 
+void PrintTo(const Placement& c, std::ostream* out) { *out << c.position << " on " << c.width << " x " << c.height << ", lifted by " << -c.offsetY; }
+
 class BannerPlacement : public BridgeTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(BannerPlacement, PutsTheBannerAtTheNamedPositionMovedByTheOffset) {
@@ -135,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, BannerPlacement,
                                            Placement{301, 720, MyInterface::BOTTOM_MIDDLE, 0, 90, 670},
                                            Placement{1280, 720, MyInterface::BOTTOM_RIGHT, -60, 960, 610},
                                            Placement{1280, 720, MyInterface::BOTTOM_LEFT, -56.25, 0, 613},
-                                           Placement{1280, 720, "MIDDLE", 0, 0, 0, false}));
+                                           Placement{1280, 720, "MIDDLE", 0, 0, 0, false}),
+                         [](const auto& info) {
+                             const Placement& c = info.param;
+                             std::string name = testnames::words(c.position) + "_" + std::to_string(c.width) + "x" +
+                                                std::to_string(c.height);
+                             if (c.offsetY != 0) name += "_lifted_" + testnames::words(std::to_string(-c.offsetY));
+                             return name;
+                         });
 
 TEST_F(BridgeTest, ANamelessPlacementAsksForNoRectangle) {
     auto& module = record();

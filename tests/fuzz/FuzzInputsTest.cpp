@@ -2,6 +2,8 @@
 // mended), fed through the targets' own entry functions, so that the normal build proves them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -21,6 +23,8 @@ struct Input {
     fs::path file;
     bool gameLevel = false;  // one of the game's own level documents
 };
+
+void PrintTo(const Input& input, std::ostream* out) { *out << input.file.filename().string(); }
 
 std::vector<Input> inputsIn(const fs::path& folder, bool gameLevel = false) {
     std::vector<Input> found;

@@ -9,6 +9,7 @@
 #include "levels/DocumentCensus.h"
 #include "levels/LevelFacts.h"
 #include "levels/Levels.h"
+#include "TestNames.h"
 
 using levels::Levels;
 
@@ -94,7 +95,7 @@ TEST_P(LevelDocument, EveryChainLinkHasTwoPinsAndAHitBreaksTheStatedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LevelDocument, testing::ValuesIn(allLevelFacts()),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         [](const auto& info) { return testnames::level(info.param.level); });
 
 // The common form that play relies on, for every document the registry holds.
 TEST(AllLevelDocuments, HaveTheCommonForm) {

@@ -25,6 +25,7 @@
 #include "platform/display/SymbolLookup.h"
 #include "script/constants/ID.h"
 #include "script/constants/Names.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -177,4 +178,4 @@ TEST_P(LevelImport, AHitOnAChainLinkBreaksTheStatedPin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LevelImport, testing::ValuesIn(allLevelFacts()),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         [](const auto& info) { return testnames::level(info.param.level); });

@@ -16,6 +16,7 @@
 #include "levels/UntouchedLevel.h"
 #include "parser/objects/BodyLink.h"
 #include "script/constants/ID.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -145,6 +146,6 @@ TEST_P(LevelAtRest, SixHundredFramesMoveNothingOutOfPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelAtRest, testing::Range(1, 26),
-                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+                         testnames::levelParam);
 
 }  // namespace

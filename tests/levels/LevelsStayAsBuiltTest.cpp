@@ -17,6 +17,7 @@
 #include "levels/UntouchedLevel.h"
 #include "parser/objects/BodyLink.h"
 #include "script/constants/ID.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_P(LevelLeftAloneForTwoMinutes, NothingMovesByItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelLeftAloneForTwoMinutes, testing::Range(1, 26),
-                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+                         testnames::levelParam);
 
 // A body that has come to rest and a bolt fired straight at it from 60 px to its left.
 struct Target {
@@ -181,6 +182,6 @@ INSTANTIATE_TEST_SUITE_P(RestingBodies, RestingBodyHitByABolt,
                          testing::Values(Target{15, "i4", "barrel on the beam"},
                                          Target{18, "i1", "spoke ball on the beam"},
                                          Target{25, "i3", "barrel on the top shelf's beam"}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         [](const auto& info) { return testnames::level(info.param.level); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "levels/RackPinionFixture.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_P(RackPinionLevel, RackDrivenRightSlidesAlongItsRailAndTurnsThePinion) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RackPinionLevel, testing::ValuesIn(kLevels),
                          [](const testing::TestParamInfo<RackLevel>& info) {
-                             return "level_" + std::to_string(info.param.level);
+                             return testnames::level(info.param.level);
                          });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "script/constants/ID.h"
 #include "script/gear/Elevator.h"
 #include "script/gear/GearLevel.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -149,6 +150,6 @@ TEST_P(ElevatorPairE, RopeHoldsBothSidesInRangeForSixHundredFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels22And24, ElevatorPairE, testing::ValuesIn(kPairs),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         [](const auto& info) { return testnames::level(info.param.level); });
 
 }  // namespace

@@ -127,6 +127,8 @@ struct NamedChild {
     int frames;  // at least this many (clips)
 };
 
+void PrintTo(const NamedChild& c, std::ostream* out) { *out << c.symbol << "." << c.child; }
+
 const NamedChild CHILDREN[] = {
     {"MainMenuScreen", "btnPlayGame", Kind::BUTTON, 0},  {"MainMenuScreen", "btnPopChart", Kind::BUTTON, 0},
     {"MainMenuScreen", "btnMusic", Kind::SWITCH, 2},     {"MainMenuScreen", "btnSound", Kind::SWITCH, 2},

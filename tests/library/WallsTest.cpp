@@ -20,6 +20,7 @@
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
 #include "platform/display/BitmapData.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -182,6 +183,6 @@ TEST_P(WallsPicture, IsClearAwayFromTheWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WallsPicture, testing::Range(1, 26),
-                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+                         testnames::levelParam);
 
 }  // namespace

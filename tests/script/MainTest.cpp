@@ -20,6 +20,7 @@
 #include "script/menu/Interface.h"
 #include "script/menu/LevelsMenu.h"
 #include "script/menu/MainMenu.h"
+#include "TestNames.h"
 
 namespace script::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_P(MusicByLevel, StartLevelChoosesTheTrackOfTheLevelsBlockOfThree) {
     EXPECT_EQ(main->music->currentTrack, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MusicByLevel, ::testing::Range(1, 26));
+INSTANTIATE_TEST_SUITE_P(Levels, MusicByLevel, ::testing::Range(1, 26), testnames::levelParam);
 
 TEST_F(MainTest, RestartAndNextLevelKeepTheTrackThatPlays) {
     startUp();

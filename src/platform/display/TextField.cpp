@@ -10,9 +10,14 @@
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(BW_ADDRESS_SANITIZER)
-// Fontconfig, which cairo asks for the DejaVu faces, keeps its pattern cache until the process
-// ends and never frees it: not a leak of ours, so the leak checker is told to let it be.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// What libraries keep until the process ends and never free, not leaks of ours, so the leak
+// checker is told to let them be (one list for the whole program, here where every program
+// that draws text links it):
+//   - Fontconfig, which cairo asks for the DejaVu faces, keeps its pattern cache;
+//   - libdbus keeps its global data once SDL has opened the session bus for a window: SDL
+//     closes its connections on SDL_Quit but leaves dbus_shutdown to the application, and the
+//     game has no other use of the bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif
 
 namespace platform::display {

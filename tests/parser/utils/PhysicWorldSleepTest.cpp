@@ -1,6 +1,5 @@
 // Bodies at rest fall asleep, and whatever play does to a sleeping body moves it at once.
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "parser/utils/ContactEvents.h"
 #include "parser/utils/WorldFixture.h"
+#include "TestNames.h"
 
 namespace parser::utils {
 namespace {
@@ -97,12 +97,8 @@ const Disturbance kDisturbances[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Play, Disturbed, ::testing::ValuesIn(kDisturbances), [](const auto& info) {
-    std::string name;
-    for (char c : info.param.what)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Play, Disturbed, ::testing::ValuesIn(kDisturbances),
+                         [](const auto& info) { return testnames::words(info.param.what); });
 
 // Counts the contacts that begin.
 class Begun : public ContactEvents {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parser/utils/PolySlicer.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -29,18 +30,13 @@ Outline regular(int corners, double radius) {
 }
 
 // A case's name as a test name: spaces and dashes become underscores.
-std::string caseName(std::string name) {
-    for (char& c : name) {
-        if (c == ' ' || c == '-') c = '_';
-    }
-    return name;
-}
-
 struct FitCase {
     const char* name;
     Outline outline;
     bool fits;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 class PolySlicerFits : public testing::TestWithParam<FitCase> {};
 
@@ -82,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"no room inside", {{0, 0}, {0.004F, 0}, {0.004F, 0.004F}}, false},
                     FitCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, false},
                     FitCase{"far out", {{0, 0}, {1e6F, 0}, {1e6F, 1e6F}}, false}),
-    [](const testing::TestParamInfo<FitCase>& info) { return caseName(info.param.name); });
+    testnames::ByName());
 
 TEST(PolySlicerFitEngine, FansALargeOutlineFromItsFirstPoint) {
     const Outline twenty = regular(20, 2);
@@ -122,6 +118,8 @@ struct InsetCase {
     double depth;
     Outline inset;  // empty: nothing left
 };
+
+void PrintTo(const InsetCase& c, std::ostream* out) { *out << c.name; }
 
 class PolySlicerInset : public testing::TestWithParam<InsetCase> {};
 
@@ -165,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsetCase{"not a number", {{0, 0}, {NaN, 0}, {1, 1}}, 0.1, {}},
         InsetCase{"negative depth", SQUARE, -0.1, {}},
         InsetCase{"depth not a number", SQUARE, std::numeric_limits<double>::quiet_NaN(), {}}),
-    [](const testing::TestParamInfo<InsetCase>& info) { return caseName(info.param.name); });
+    testnames::ByName());
 
 TEST(PolySlicerEngineOutlines, AWrittenOutlineGoesInBySkinAndFitsBox2D) {
     const Outline plank{{0, 0}, {2, 0}, {2, 0.5F}, {0, 0.5F}};

@@ -64,6 +64,8 @@ struct Family {
     double maxRadius;
 };
 
+void PrintTo(const Family& c, std::ostream* out) { *out << c.name; }
+
 void checkSplit(const Polygon& polygon, const std::string& label) {
     SCOPED_TRACE(label);
     const double whole = std::abs(area(polygon));

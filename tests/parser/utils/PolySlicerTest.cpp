@@ -11,6 +11,7 @@
 #include "parser/math/Vertex.h"
 #include "parser/support/PolygonArea.h"
 #include "parser/support/SkinOutline.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ struct ConvexCase {
     std::vector<std::pair<double, double>> points;
 };
 
+void PrintTo(const ConvexCase& c, std::ostream* out) { *out << c.name; }
+
 class PolySlicerConvex : public testing::TestWithParam<ConvexCase> {};
 
 TEST_P(PolySlicerConvex, ComesBackWholeClockwiseWhateverTheNumbers) {
@@ -156,13 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PolySlicerConvex,
                                                     {{10, 0}, {20, 0}, {30, 10}, {30, 20}, {20, 30}, {10, 30},
                                                      {0, 20}, {0, 10}}},
                                          ConvexCase{"with a straight corner", {{0, 0}, {10, 0}, {20, 0}, {20, 10}, {0, 10}}}),
-                         [](const testing::TestParamInfo<ConvexCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (c == ' ') c = '_';
-                             }
-                             return name;
-                         });
+                         testnames::ByName());
 
 TEST(PolySlicerOrient, IsJudgedAtTheLowestThenRightmostCorner) {
     // The lowest edge is level: its right end (index 2) decides, and there the turn is clockwise.
@@ -175,6 +172,8 @@ struct BadCase {
     Polygon points;
     double area = 0;  // what the parts must cover, for the inputs that have an area to split
 };
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
 
 class PolySlicerBadInput : public testing::TestWithParam<BadCase> {};
 
@@ -224,13 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"not a number", numbered({{0, 0}, {NaN, 0}, {10, 10}})},
                     BadCase{"infinite", numbered({{0, 0}, {std::numeric_limits<double>::infinity(), 0}, {10, 10}})},
                     BadCase{"far beyond the world", numbered({{0, 0}, {1e12, 0}, {1e12, 1e12}})}),
-    [](const testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (c == ' ') c = '_';
-        }
-        return name;
-    });
+    testnames::ByName());
 
 TEST(PolySlicerBadInput, PolygonsThatCannotBeSplitGiveNoParts) {
     EXPECT_TRUE(PolySlicer::getPolyParts(numbered({{0, 0}, {10, 0}})).empty());

@@ -85,6 +85,8 @@ struct CorruptCase {
     const char* contents;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.label; }
+
 class CorruptStoreTest : public StoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {

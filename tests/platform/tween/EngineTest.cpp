@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "TestNames.h"
 
 namespace platform::tween {
 namespace {
@@ -64,6 +65,8 @@ struct CurveCase {
     double atHalf;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* out) { *out << c.name; }
+
 class TransitionTest : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(TransitionTest, CurveShapesTheWayAndEndsExactly) {
@@ -79,7 +82,8 @@ TEST_P(TransitionTest, CurveShapesTheWayAndEndsExactly) {
 INSTANTIATE_TEST_SUITE_P(Names, TransitionTest,
                          ::testing::Values(CurveCase{"linear", 50}, CurveCase{"easeInQuad", 25},
                                            CurveCase{"easeinquad", 25}, CurveCase{"easeOutQuad", 75},
-                                           CurveCase{"easeoutquad", 75}));
+                                           CurveCase{"easeoutquad", 75}),
+                         testnames::ByName());
 
 TEST_F(TweenEngineTest, UnknownTransitionIsRefused) {
     EXPECT_THROW(engine.addTween(thing, {{xOf(*thing), 1}}, frames(3, "bounce")), std::invalid_argument);

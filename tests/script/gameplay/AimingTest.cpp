@@ -53,6 +53,8 @@ struct Sweep {
     double gun;
 };
 
+void PrintTo(const Sweep& c, std::ostream* out) { *out << c.name; }
+
 class DragSweep : public AimingTest, public ::testing::WithParamInterface<Sweep> {};
 
 TEST_P(DragSweep, TurnsTheGunByTheSweptAngleScaledByThePressDistance) {

@@ -55,6 +55,8 @@ struct Material {
     const char* sound;   // "" for none
 };
 
+void PrintTo(const Material& c, std::ostream* out) { *out << c.name; }
+
 Piece solid(std::uint32_t id) { return block("target", id, 300, 240, 20, 100); }
 Piece sensor(std::uint32_t id) {
     Piece p = solid(id);

@@ -123,6 +123,8 @@ struct StoredCase {
     bool movedAside;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+
 // A JSON list of n entries: `first`, then `rest` n - 1 times.
 std::string list(int n, const std::string& first, const std::string& rest) {
     std::string text = "[" + first;

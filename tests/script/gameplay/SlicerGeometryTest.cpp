@@ -249,7 +249,8 @@ TEST_P(SlicerGeometryTest, CutWithoutSoundPiecesLeavesTheWoodWhole) {
     EXPECT_TRUE(SlicerGeometry::cut({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, bolt).empty()) << "wound the wrong way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SlicerGeometryTest, ::testing::Values(1, 2, 3, 17, 4242));
+INSTANTIATE_TEST_SUITE_P(Seeds, SlicerGeometryTest, ::testing::Values(1, 2, 3, 17, 4242),
+                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace script::gameplay

@@ -23,6 +23,7 @@
 #include "script/gameplay/Slicer.h"
 #include "script/gameplay/SlicerPieces.h"
 #include "script/render/Render.h"
+#include "TestNames.h"
 
 namespace script::gameplay {
 namespace {
@@ -102,6 +103,8 @@ struct PlankCase {
     int pins;
 };
 
+void PrintTo(const PlankCase& c, std::ostream* out) { *out << "level " << c.level << " " << c.alias; }
+
 class SlicerLevelsTest : public ::testing::TestWithParam<PlankCase> {};
 
 // Cut across its middle, a pinned plank keeps each pin on the piece that holds the pin's point,
@@ -179,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(PinnedPlanks, SlicerLevelsTest,
                          ::testing::Values(PlankCase{1, "b19", 2}, PlankCase{2, "b6", 2}, PlankCase{2, "b8", 2},
                                            PlankCase{7, "b26", 2}, PlankCase{10, "b8", 2}, PlankCase{13, "b9", 2}),
                          [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "_" + info.param.alias;
+                             return testnames::level(info.param.level) + "_" + info.param.alias;
                          });
 
 // Level 2 with both its planks cut, a few frames later, on the screen: the pieces show the

@@ -48,6 +48,8 @@ struct Stars {
     int stars;
 };
 
+void PrintTo(const Stars& c, std::ostream* out) { *out << c.shots << " shots give " << c.stars << " stars"; }
+
 class WinStars : public ::testing::TestWithParam<Stars> {};
 
 TEST_P(WinStars, FollowTheShotsAgainstThePar) {
@@ -65,7 +67,8 @@ TEST_P(WinStars, FollowTheShotsAgainstThePar) {
 
 INSTANTIATE_TEST_SUITE_P(ParOne, WinStars,
                          ::testing::Values(Stars{0, 3}, Stars{1, 3}, Stars{2, 2}, Stars{4, 2}, Stars{5, 1}, Stars{7, 1},
-                                           Stars{8, 0}, Stars{30, 0}));
+                                           Stars{8, 0}, Stars{30, 0}),
+                         [](const auto& info) { return "shots_" + std::to_string(info.param.shots); });
 
 TEST(Win, ThePanelSlidesInAfterTenFramesAndTakesFifteen) {
     PlayField field(1);

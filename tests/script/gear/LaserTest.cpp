@@ -124,6 +124,8 @@ struct Nudge {
     Point remembered;  // the velocity the upkeep keeps
 };
 
+void PrintTo(const Nudge& c, std::ostream* out) { *out << c.name; }
+
 class VelocityUpkeep : public LaserTest, public ::testing::WithParamInterface<Nudge> {};
 
 TEST_P(VelocityUpkeep, UndoesSmallChangesAndKeepsTheSpeed) {

@@ -7,6 +7,7 @@
 
 #include "parser/objects/BodyLink.h"
 #include "script/gear/GearTest.h"
+#include "TestNames.h"
 
 namespace {
 
@@ -46,6 +47,6 @@ TEST_P(MonsterLevels, NoLevelSolvesOrSpoilsItselfInThreeThousandFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, MonsterLevels, testing::Range(1, 26),
-                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+                         testnames::levelParam);
 
 }  // namespace
