@@ -11,7 +11,8 @@
 //           and joints (taken again whenever the level's world gains or loses one), and one
 //           copy of a whole 640 x 480 frame.
 // Counters: the median and the 99th percentile of each in microseconds, and their ratios
-// (frame / engine). The Time column is the mean frame.
+// (frame / engine); the mean number of pixels that a frame redrew. The Time column is the
+// mean frame.
 //
 // The game that runs is the one registered with app::registerGame, as in main(). A case's
 // input script drives it; the first `skip` frames of a run are played untimed, then `timed`
@@ -152,11 +153,13 @@ public:
     }
     bool ready() const { return level_ != nullptr; }
 
-    void timeFrame(bench::FrameTimes& frames, bench::FrameTimes& steps, benchmark::State& state) {
+    void timeFrame(bench::FrameTimes& frames, bench::FrameTimes& steps, std::vector<double>& redrawn,
+                   benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         const platform::display::BitmapData& picture = gameFrame(session_, ++frame_, texture_);
         const Clock::time_point drawn = Clock::now();
         frames.add(drawn - start);
+        redrawn.push_back(static_cast<double>(session_.stage().redrawnPixels()));
 
         if (countBodies(*level_) != copied_) {
             engine_ = bench::copyEngineWorld(*level_);
@@ -211,6 +214,7 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
     app::registerGame(app::gameApp());
     {
         bench::FrameTimes frames, steps;
+        std::vector<double> redrawn;
         std::unique_ptr<Run> run;
         int left = 0;
         for (auto _ : state) {
@@ -224,7 +228,7 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
                     break;
                 }
             }
-            run->timeFrame(frames, steps, state);
+            run->timeFrame(frames, steps, redrawn, state);
             --left;
         }
         run.reset();
@@ -234,6 +238,10 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
         state.counters["engine_p99_us"] = steps.p99();
         state.counters["ratio_med"] = steps.median() > 0 ? frames.median() / steps.median() : 0;
         state.counters["ratio_p99"] = steps.p99() > 0 ? frames.p99() / steps.p99() : 0;
+        // The pixels redrawn in a frame, on average (a whole frame: 307200).
+        double sum = 0;
+        for (double n : redrawn) sum += n;
+        state.counters["redrawn_px"] = redrawn.empty() ? 0 : sum / static_cast<double>(redrawn.size());
     }
     app::registerGame({});
     parser::utils::setImportTraceSink(previousTrace);
