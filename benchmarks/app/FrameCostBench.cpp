@@ -21,11 +21,14 @@
 //   Level9AtRest:          level 9 with a fresh record: the help pop-up stays open over the
 //                          level; monsters walk and blink, chains sway.
 //   Level9AtRestHelpClosed: the same with the help pop-up closed, as a player at rest sees it.
-//   Level9ThreeShots:      the pop-up closed, three shots: the first breaks the four chains,
-//                          the planks fall and crush two monsters, the third shot's moment
-//                          crushes the last; bolts ricochet, sparks, the win panel slides in.
-//   Level25Barrels:        a shot that ricochets into the bomb barrel at the top; the frames
-//                          from the bolt's flight through the blast and its end.
+//   Level9ThreeShots:      the pop-up closed, three shots: the first ricochets through the
+//                          four chains and the planks fall, the next two bring the last
+//                          pieces down on the monsters; bolts ricochet, sparks fly, the
+//                          monsters are crushed and the win panel slides in (frame 86).
+//   Level25Barrels:        a shot that ricochets off the metal into the bomb barrel at the
+//                          top; the frames from the bolt's flight through the blast and its
+//                          end. (No shot from the cannon was found that reaches the four
+//                          barrels under the stone shelf.)
 // BW_REDRAW=whole draws every frame whole, for comparison. BW_BENCH_FRAMES sets the number
 // of timed frames; for instruction counts run under callgrind with
 // --toggle-collect='*gameFrame*' (or '*engineFrame*').
