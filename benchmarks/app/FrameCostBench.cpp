@@ -11,10 +11,24 @@
 //           and joints (taken again whenever the level's world gains or loses one), and one
 //           copy of a whole 640 x 480 frame.
 // Counters: the median and the 99th percentile of each in microseconds, and their ratios
-// (frame / engine). The Time column is the mean frame.
+// (frame / engine); the mean number of pixels that a frame redrew. The Time column is the
+// mean frame.
 //
-// The game that runs is the one registered with app::registerGame, as in main(): the level
-// preview today. A case's input script drives it; the first `skip` frames are run untimed.
+// The game that runs is the one registered with app::registerGame, as in main(). A case's
+// input script drives it; the first `skip` frames of a run are played untimed, then `timed`
+// frames are timed; a case plays `runs` such runs, each in a fresh session (the level started
+// anew), so that a short scripted moment gives enough frames for a 99th percentile.
+//   Level9AtRest:          level 9 with a fresh record: the help pop-up stays open over the
+//                          level; monsters walk and blink, chains sway.
+//   Level9AtRestHelpClosed: the same with the help pop-up closed, as a player at rest sees it.
+//   Level9ThreeShots:      the pop-up closed, three shots: the first ricochets through the
+//                          four chains and the planks fall, the next two bring the last
+//                          pieces down on the monsters; bolts ricochet, sparks fly, the
+//                          monsters are crushed and the win panel slides in (frame 86).
+//   Level25Barrels:        a shot that ricochets off the metal into the bomb barrel at the
+//                          top; the frames from the bolt's flight through the blast and its
+//                          end. (No shot from the cannon was found that reaches the four
+//                          barrels under the stone shelf.)
 // BW_REDRAW=whole draws every frame whole, for comparison. BW_BENCH_FRAMES sets the number
 // of timed frames; for instruction counts run under callgrind with
 // --toggle-collect='*gameFrame*' (or '*engineFrame*').
@@ -52,11 +66,22 @@ struct PlayCase {
     // Input in the runner's script form ("FRAME press X Y" ...); empty for none.
     const char* script;
     int skip;
-    int frames;
+    int timed;
+    int runs;
 };
 
+// The help pop-up's close button, once it has slid in.
+#define CLOSE_HELP "12 click 514 114\n"
+
 const PlayCase CASES[] = {
-    {"Level9AtRest", 9, "", 120, 2000},
+    {"Level9AtRest", 9, "", 120, 2000, 1},
+    {"Level9AtRestHelpClosed", 9, CLOSE_HELP, 120, 2000, 1},
+    {"Level9ThreeShots", 9,
+     CLOSE_HELP "30 click 300 300\n"
+                "55 press 300 100\n56 move 300 125\n58 release 300 125\n"
+                "80 press 300 100\n81 move 300 120\n83 release 300 120\n",
+     25, 180, 10},
+    {"Level25Barrels", 25, CLOSE_HELP "30 press 300 212\n31 move 300 142\n33 release 300 142\n", 35, 60, 30},
 };
 
 // The level world that the stage shows: the first simulator in the display tree.
@@ -115,73 +140,114 @@ private:
     texture.copyWhole(picture);
 }
 
-void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
-    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
-    const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
-    fs::create_directories(folder);
-    app::Options options;
-    options.headless = true;
-    options.level = play.level;
-    options.saveDir = folder / "save";
-    if (*play.script) {
-        options.script = folder / "input.txt";
-        std::ofstream(*options.script) << play.script;
+// One run of a case: a fresh session of the game, played `skip` frames untimed, then frame by
+// frame beside the engine's copy of its world.
+class Run {
+public:
+    Run(const PlayCase& play, const fs::path& folder) : session_(options(play, folder)) {
+        session_.startGame();
+        while (frame_ < play.skip) session_.runFrame(++frame_);
+        session_.stage().redraw();
+        simulator_ = findSimulator(session_.stage());
+        level_ = simulator_ && simulator_->world ? simulator_->world->world.get() : nullptr;
+        if (!level_) return;
+        engine_ = bench::copyEngineWorld(*level_);
+        copied_ = countBodies(*level_);
     }
-    app::registerGame(app::gameApp());
-    {
-        app::Session session(options);
-        session.startGame();
-        Stage& stage = session.stage();
-        int frame = 0;
-        while (frame < play.skip) session.runFrame(++frame);
-        stage.redraw();
+    bool ready() const { return level_ != nullptr; }
 
-        const parser::Simulator* simulator = findSimulator(stage);
-        const b2World* level = simulator && simulator->world ? simulator->world->world.get() : nullptr;
-        if (!level) {
-            state.SkipWithError("the level has no world");
-            return;
-        }
-        const auto timeStep = static_cast<float>(simulator->world->timeStep);
-        const int iterations = simulator->world->iterations;
-        std::unique_ptr<b2World> engine = bench::copyEngineWorld(*level);
-        int copied = countBodies(*level);
-        Texture texture, engineTexture;
-        bench::FrameTimes frames, steps;
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            const platform::display::BitmapData& picture = gameFrame(session, ++frame, texture);
-            const Clock::time_point drawn = Clock::now();
-            frames.add(drawn - start);
+    void timeFrame(bench::FrameTimes& frames, bench::FrameTimes& steps, std::vector<double>& redrawn,
+                   benchmark::State& state) {
+        const Clock::time_point start = Clock::now();
+        const platform::display::BitmapData& picture = gameFrame(session_, ++frame_, texture_);
+        const Clock::time_point drawn = Clock::now();
+        frames.add(drawn - start);
+        redrawn.push_back(static_cast<double>(session_.stage().redrawnPixels()));
 
-            if (countBodies(*level) != copied) {
-                engine = bench::copyEngineWorld(*level);
-                copied = countBodies(*level);
-            }
-            const Clock::time_point engineStart = Clock::now();
-            engineFrame(*engine, timeStep, iterations, picture, engineTexture);
-            const Clock::time_point engineEnd = Clock::now();
-            steps.add(engineEnd - engineStart);
-            state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        if (countBodies(*level_) != copied_) {
+            engine_ = bench::copyEngineWorld(*level_);
+            copied_ = countBodies(*level_);
         }
-        benchmark::DoNotOptimize(texture.data());
-        benchmark::DoNotOptimize(engineTexture.data());
-        state.counters["frame_med_us"] = frames.median();
-        state.counters["frame_p99_us"] = frames.p99();
-        state.counters["engine_med_us"] = steps.median();
-        state.counters["engine_p99_us"] = steps.p99();
-        state.counters["ratio_med"] = frames.median() / steps.median();
-        state.counters["ratio_p99"] = frames.p99() / steps.p99();
+        const auto timeStep = static_cast<float>(simulator_->world->timeStep);
+        const Clock::time_point engineStart = Clock::now();
+        engineFrame(*engine_, timeStep, simulator_->world->iterations, picture, engineTexture_);
+        const Clock::time_point engineEnd = Clock::now();
+        steps.add(engineEnd - engineStart);
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        benchmark::DoNotOptimize(texture_.data());
+        benchmark::DoNotOptimize(engineTexture_.data());
     }
-    app::registerGame({});
-    parser::utils::setImportTraceSink(previousTrace);
-}
+
+private:
+    static app::Options options(const PlayCase& play, const fs::path& folder) {
+        app::Options options;
+        options.headless = true;
+        options.level = play.level;
+        // A fresh record every run: the help pop-up comes as it does on a first play.
+        std::error_code error;
+        fs::remove_all(folder / "save", error);
+        options.saveDir = folder / "save";
+        if (*play.script) {
+            options.script = folder / "input.txt";
+            std::ofstream(*options.script) << play.script;
+        }
+        return options;
+    }
+
+    app::Session session_;
+    int frame_ = 0;
+    const parser::Simulator* simulator_ = nullptr;
+    const b2World* level_ = nullptr;
+    std::unique_ptr<b2World> engine_;
+    int copied_ = 0;
+    Texture texture_, engineTexture_;
+};
 
 // BW_BENCH_FRAMES sets the number of timed frames of every case (for callgrind runs).
 int timedFrames(const PlayCase& play) {
     const char* frames = std::getenv("BW_BENCH_FRAMES");
     const int n = frames ? std::atoi(frames) : 0;
-    return n > 0 ? n : play.frames;
+    return n > 0 ? n : play.timed * play.runs;
+}
+
+void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
+    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
+    const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
+    fs::create_directories(folder);
+    app::registerGame(app::gameApp());
+    {
+        bench::FrameTimes frames, steps;
+        std::vector<double> redrawn;
+        std::unique_ptr<Run> run;
+        int left = 0;
+        for (auto _ : state) {
+            if (left == 0) {
+                // The next run starts untimed: the manual time counts the timed frames only.
+                run.reset();
+                run = std::make_unique<Run>(play, folder);
+                left = play.timed;
+                if (!run->ready()) {
+                    state.SkipWithError("the level has no world");
+                    break;
+                }
+            }
+            run->timeFrame(frames, steps, redrawn, state);
+            --left;
+        }
+        run.reset();
+        state.counters["frame_med_us"] = frames.median();
+        state.counters["frame_p99_us"] = frames.p99();
+        state.counters["engine_med_us"] = steps.median();
+        state.counters["engine_p99_us"] = steps.p99();
+        state.counters["ratio_med"] = steps.median() > 0 ? frames.median() / steps.median() : 0;
+        state.counters["ratio_p99"] = steps.p99() > 0 ? frames.p99() / steps.p99() : 0;
+        // The pixels redrawn in a frame, on average (a whole frame: 307200).
+        double sum = 0;
+        for (double n : redrawn) sum += n;
+        state.counters["redrawn_px"] = redrawn.empty() ? 0 : sum / static_cast<double>(redrawn.size());
+    }
+    app::registerGame({});
+    parser::utils::setImportTraceSink(previousTrace);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -43,47 +43,65 @@ PixelRegion::~PixelRegion() { cairo_region_destroy(region_); }
 
 void PixelRegion::add(const PixelBox& box) {
     if (box.empty()) return;
-    const cairo_rectangle_int_t r = toCairo(box);
-    cairo_region_union_rectangle(region_, &r);
+    // An object that changed in place adds the same box twice (what it painted before and
+    // what it paints now).
+    if (!added_.empty() && added_.back() == box) return;
+    added_.push_back(box);
+    regionStale_ = true;
     boxesStale_ = true;
 }
 
 void PixelRegion::clear() {
+    added_.clear();
     cairo_region_destroy(region_);
     region_ = cairo_region_create();
+    regionStale_ = false;
     boxes_.clear();
     boxesStale_ = false;
 }
 
+const cairo_region_t* PixelRegion::region() const {
+    if (regionStale_) {
+        std::vector<cairo_rectangle_int_t> rects;
+        rects.reserve(added_.size());
+        for (const PixelBox& b : added_) rects.push_back(toCairo(b));
+        cairo_region_destroy(region_);
+        region_ = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
+        regionStale_ = false;
+    }
+    return region_;
+}
+
 void PixelRegion::intersect(const PixelBox& box) {
-    const cairo_rectangle_int_t r = toCairo(box.empty() ? PixelBox{} : box);
-    cairo_region_intersect_rectangle(region_, &r);
+    for (PixelBox& b : added_) b = b.intersected(box);
+    std::erase_if(added_, [](const PixelBox& b) { return b.empty(); });
+    regionStale_ = true;
     boxesStale_ = true;
 }
 
-bool PixelRegion::empty() const { return cairo_region_is_empty(region_); }
+bool PixelRegion::empty() const { return added_.empty(); }
 
 bool PixelRegion::touches(const PixelBox& box) const {
     if (box.empty()) return false;
-    const cairo_rectangle_int_t r = toCairo(box);
-    return cairo_region_contains_rectangle(region_, &r) != CAIRO_REGION_OVERLAP_OUT;
+    return std::any_of(added_.begin(), added_.end(), [&](const PixelBox& b) { return !b.intersected(box).empty(); });
 }
 
 PixelBox PixelRegion::extents() const {
-    cairo_rectangle_int_t r;
-    cairo_region_get_extents(region_, &r);
-    return {r.x, r.y, r.x + r.width, r.y + r.height};
+    PixelBox all;
+    for (const PixelBox& b : added_) all = all.united(b);
+    return all;
 }
 
 const std::vector<PixelBox>& PixelRegion::boxes() const {
     if (boxesStale_) {
+        const cairo_region_t* r = region();
         boxes_.clear();
-        const int n = cairo_region_num_rectangles(region_);
+        const int n = cairo_region_num_rectangles(r);
         boxes_.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(region_, i, &r);
-            boxes_.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+            cairo_rectangle_int_t rect;
+            cairo_region_get_rectangle(r, i, &rect);
+            boxes_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
         }
         boxesStale_ = false;
     }
@@ -147,7 +165,8 @@ void gatherByCells(std::vector<PixelBox>& boxes, const PixelBox& extents, int ce
 }  // namespace
 
 std::vector<PixelBox> PixelRegion::coveringBoxes(std::size_t most) const {
-    std::vector<PixelBox> out = boxes();
+    // The boxes as they were added: merging those that overlap leaves none overlapping.
+    std::vector<PixelBox> out = added_;
     constexpr std::size_t MANY = 64;
     if (out.size() > MANY) gatherByCells(out, extents(), 8);
     mergeNear(out);

@@ -29,6 +29,9 @@ struct PixelBox {
     static PixelBox around(const BoundsBuilder& box, int margin);
 };
 
+// Boxes are gathered as they come and made into a region of pixels only when it is asked
+// for: a redraw adds a box or two for every object that changed, and asks mostly for the few
+// covering boxes.
 class PixelRegion {
 public:
     PixelRegion();
@@ -54,7 +57,12 @@ public:
     std::vector<PixelBox> coveringBoxes(std::size_t most) const;
 
 private:
-    cairo_region_t* region_;
+    // The region of the boxes added, made when first needed after an add.
+    const cairo_region_t* region() const;
+
+    std::vector<PixelBox> added_;
+    mutable cairo_region_t* region_;
+    mutable bool regionStale_ = false;
     mutable std::vector<PixelBox> boxes_;
     mutable bool boxesStale_ = false;
 };

@@ -67,6 +67,28 @@ TEST(CoveringBoxes, ManyScatteredChangesBecomeAtMostTheBoxesAsked) {
     EXPECT_TRUE(coverOnce(region, boxes, 640L * 480));
 }
 
+// The window copies the boxes out of its frame: none may reach past the frame's edges.
+TEST(CoveringBoxes, KeepOnlyWhatLiesInsideTheFrame) {
+    const PixelBox frame{0, 0, 640, 480};
+    PixelRegion region;
+    region.add({-30, -20, 10, 15});     // over the top-left corner
+    region.add({600, 100, 700, 140});   // over the right edge
+    region.add({700, 500, 720, 520});   // wholly outside
+    region.add({100, 100, 120, 120});   // inside
+    region.intersect(frame);
+    EXPECT_FALSE(region.touches({650, 0, 700, 480}));
+    EXPECT_TRUE(region.touches({5, 5, 6, 6}));
+    EXPECT_EQ(region.extents(), (PixelBox{0, 0, 640, 140}));
+    EXPECT_EQ(region.area(), 10L * 15 + 40 * 40 + 20 * 20);
+    const auto boxes = region.coveringBoxes(16);
+    for (const PixelBox& b : boxes) EXPECT_EQ(b.intersected(frame), b);
+    EXPECT_TRUE(coverOnce(region, boxes, 0));
+
+    region.intersect({0, 0, 0, 0});
+    EXPECT_TRUE(region.empty());
+    EXPECT_TRUE(region.coveringBoxes(16).empty());
+}
+
 TEST(PixelBoxAround, HoldsOffTheMapAndNotANumberBoxes) {
     platform::display::BoundsBuilder far;
     far.add(platform::display::Point{-1e300, 5});
