@@ -81,7 +81,8 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 // layers' snapshots, and the stage is drawn after every frame as the window draws it. Timed:
 // the frame that starts the level, the frames of its fade-in and the frame in which the level
 // itself is back on the display and its world steps for the first time (levelFrame_ms: the
-// starting frame alone). The main menu is up before, untimed.
+// starting frame alone). The main menu is up before, untimed. The saved record is empty, so
+// the level's help pop-up opens with it, as in a player's first run.
 //
 //   GameLevelStartFirstOfRun: the baked art is forgotten before the run's main menu, as in a
 //                             new run of the program.
@@ -133,6 +134,7 @@ void startThroughGame(benchmark::State& state, bool restart) {
         return;
     }
     const auto saves = saveFolder();
+    std::filesystem::remove_all(saves);
     platform::debug::setSink([](const std::string&) {});
     double startFrame = 0;
     std::unique_ptr<GameRun> run;
@@ -154,15 +156,22 @@ void startThroughGame(benchmark::State& state, bool restart) {
             run = std::make_unique<GameRun>(saves);
         }
         state.ResumeTiming();
-        const bool started = restart ? run->timedLevelStartInGame([] { script::Main::main->restartLevel(); }, startFrame)
-                                     : run->timedLevelStartInGame([level] { script::Main::main->startLevel(level); }, startFrame);
+        auto start = [level, restart] {
+            if (restart) {
+                script::Main::main->restartLevel();
+            } else {
+                script::Main::main->startLevel(level);
+            }
+        };
+        const bool started = run->timedLevelStartInGame(start, startFrame);
         if (!started) {
             state.SkipWithError("the level did not start");
             break;
         }
     }
     run.reset();
-    state.counters["levelFrame_ms"] = benchmark::Counter(startFrame / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+    const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["levelFrame_ms"] = benchmark::Counter(startFrame / static_cast<double>(iterations));
     platform::debug::setSink({});
     std::filesystem::remove_all(saves);
 }
