@@ -25,6 +25,8 @@
 #include "app/GameApp.h"
 #include "app/Session.h"
 #include "levels/Levels.h"
+#include "library/Library.h"
+#include "library/SharedArt.h"
 #include "library/art/Baked.h"
 #include "platform/debug/DebugLine.h"
 #include "platform/display/BitmapData.h"
@@ -81,14 +83,19 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 // layers' snapshots, and the stage is drawn after every frame as the window draws it. Timed:
 // the frame that starts the level, the frames of its fade-in and the frame in which the level
 // itself is back on the display and its world steps for the first time (levelFrame_ms: the
-// starting frame alone). The main menu is up before, untimed. The saved record is empty, so
-// the level's help pop-up opens with it, as in a player's first run.
+// starting frame alone). The main menu is up before, untimed, for as many frames as a player
+// spends in the menus at the least (the menus bake the art that levels share meanwhile). The
+// saved record is empty, so the level's help pop-up opens with it, as in a player's first run.
 //
 //   GameLevelStartFirstOfRun: the baked art is forgotten before the run's main menu, as in a
 //                             new run of the program.
 //   GameLevelRestart:         the level is started again, as R or the HUD's restart do.
 class GameRun {
 public:
+    // The fewest frames of menus before a level that a player can reach through them: the
+    // main menu's fade-out, the level grid's fade-in and its fade-out, 10 frames each.
+    static constexpr int MENU_FRAMES = 3 * script::Main::SLOW_FADE;
+
     explicit GameRun(const std::filesystem::path& saves) {
         app::registerGame(app::gameApp());
         app::Options options;
@@ -96,7 +103,7 @@ public:
         options.saveDir = saves;
         session_ = std::make_unique<app::Session>(options);
         session_->startGame();
-        frame();
+        for (int i = 0; i < MENU_FRAMES; ++i) frame();
     }
     ~GameRun() { session_.reset(); }
 
@@ -182,5 +189,27 @@ void GameLevelRestart(benchmark::State& state) { startThroughGame(state, true); 
 BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
+// the longest piece (longestStep_ms), which is what it adds to one menu frame at most.
+void SharedArtBakedAhead(benchmark::State& state) {
+    library::install();
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library::art::clearBakedArt();
+        state.ResumeTiming();
+        bool more = true;
+        while (more) {
+            const auto begin = std::chrono::steady_clock::now();
+            more = library::bakeSharedArtStep();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    state.counters["longestStep_ms"] = benchmark::Counter(longest);
+    state.counters["baked_MB"] = benchmark::Counter(static_cast<double>(library::art::bakedBytes()) / (1 << 20));
+    library::art::clearBakedArt();
+}
+BENCHMARK(SharedArtBakedAhead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
