@@ -92,9 +92,9 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 //   GameLevelRestart:         the level is started again, as R or the HUD's restart do.
 class GameRun {
 public:
-    // The fewest frames of menus before a level that a player can reach through them: the
-    // main menu's fade-out, the level grid's fade-in and its fade-out, 10 frames each.
-    static constexpr int MENU_FRAMES = 3 * script::Main::SLOW_FADE;
+    // The fewest frames of menus before a level that a player reaches through them: the main
+    // menu's fade-in and fade-out, the level grid's fade-in and fade-out, 10 frames each.
+    static constexpr int MENU_FRAMES = 4 * script::Main::SLOW_FADE;
 
     explicit GameRun(const std::filesystem::path& saves) {
         app::registerGame(app::gameApp());

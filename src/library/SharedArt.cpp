@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "library/Library.h"
@@ -19,43 +19,44 @@ namespace {
 
 // A symbol, the label of its clip's frame that holds an animation (empty: the symbol itself),
 // and the frames of that animation (or of the symbol's clip) to bake: those that a level shows
-// in its first moments, a few at a time.
+// in its first moments. A step bakes a piece, and the next with it while `withNext` (a few
+// milliseconds a step).
 struct Piece {
     std::string_view symbol;
     std::string_view label;
-    int first;
-    int last;
+    int frames;
+    bool withNext;
 };
 
 constexpr Piece PIECES[] = {
-    {symbols::INTERFACE, "", 1, 1},
-    {symbols::HELP_PANEL, "", 1, 1},
-    {"LaserSprite", "", 1, 1},
-    {"MonsterSprite_1", "Stand", 1, 4}, {"MonsterSprite_1", "Stand", 5, 8},
-    {"MonsterSprite_2", "Stand", 1, 4}, {"MonsterSprite_2", "Stand", 5, 8},
-    {"MonsterSprite_3", "Stand", 1, 4}, {"MonsterSprite_3", "Stand", 5, 8},
-    {"MonsterSprite_4", "Stand", 1, 4}, {"MonsterSprite_4", "Stand", 5, 8},
-    {"MonsterSprite_1", "Run", 1, 4},   {"MonsterSprite_1", "Run", 5, 8},
-    {"MonsterSprite_2", "Run", 1, 4},   {"MonsterSprite_2", "Run", 5, 8},
-    {"MonsterSprite_3", "Run", 1, 4},   {"MonsterSprite_3", "Run", 5, 8},
-    {"MonsterSprite_4", "Run", 1, 4},   {"MonsterSprite_4", "Run", 5, 8},
-    {"LavaSprite", "", 1, 4},           {"LavaSprite", "", 5, 8},
-    {"BarrelSprite", "", 1, 1},
-    {"BarrelSprite_2", "", 1, 1},
-    {"HammerHead", "", 1, 1},
-    {"Chain_1", "", 1, 1},
-    {"Chain_2", "", 1, 1},
-    {"Bolt", "", 1, 1},
+    {symbols::INTERFACE, "", 1, false},
+    {symbols::HELP_PANEL, "", 1, false},
+    {"LaserSprite", "", 1, false},
+    {"MonsterSprite_1", "Stand", 8, false},
+    {"MonsterSprite_2", "Stand", 8, false},
+    {"MonsterSprite_3", "Stand", 8, false},
+    {"MonsterSprite_4", "Stand", 8, false},
+    {"MonsterSprite_1", "Run", 8, false},
+    {"MonsterSprite_2", "Run", 8, false},
+    {"MonsterSprite_3", "Run", 8, false},
+    {"MonsterSprite_4", "Run", 8, false},
+    {"LavaSprite", "", 8, false},
+    {"BarrelSprite", "", 1, true},
+    {"BarrelSprite_2", "", 1, true},
+    {"HammerHead", "", 1, true},
+    {"Chain_1", "", 1, true},
+    {"Chain_2", "", 1, true},
+    {"Bolt", "", 1, false},
 };
 
-// The frames first to last of `clip` (or `art` itself when it is no clip).
-void bakeFrames(platform::display::DisplayObject& art, int first, int last) {
+// The first `frames` frames of `art`'s clip (or `art` itself when it is no clip).
+void bakeFrames(platform::display::DisplayObject& art, int frames) {
     auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
     if (!clip) {
         art::bakeAhead(art);
         return;
     }
-    for (int frame = first; frame <= std::min(last, clip->totalFrames()); ++frame) {
+    for (int frame = 1; frame <= std::min(frames, clip->totalFrames()); ++frame) {
         clip->gotoAndStop(frame);
         const auto children = clip->children();
         for (const auto& child : children) art::bakeAhead(*child);
@@ -66,7 +67,7 @@ void bake(const Piece& piece) {
     auto art = pictures().create(piece.symbol);
     if (!art) return;
     if (piece.label.empty()) {
-        bakeFrames(*art, piece.first, piece.last);
+        bakeFrames(*art, piece.frames);
         return;
     }
     auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
@@ -74,7 +75,7 @@ void bake(const Piece& piece) {
     clip->gotoAndStop(std::string(piece.label));
     // That frame shows the animation's own clip.
     const auto children = clip->children();
-    for (const auto& child : children) bakeFrames(*child, piece.first, piece.last);
+    for (const auto& child : children) bakeFrames(*child, piece.frames);
 }
 
 }  // namespace
@@ -86,8 +87,11 @@ bool bakeSharedArtStep() {
         generation = art::bakedArtGeneration();
         next = 0;
     }
-    if (next >= std::size(PIECES)) return false;
-    bake(PIECES[next++]);
+    while (next < std::size(PIECES)) {
+        const Piece& piece = PIECES[next++];
+        bake(piece);
+        if (!piece.withNext) break;
+    }
     return next < std::size(PIECES);
 }
 

@@ -94,9 +94,10 @@ void Main::startUp() {
     followPointer();
     addEventListener(EventType::ENTER_FRAME, [this](platform::display::Event&) {
         followPointer();
-        // While a menu is up, the art that every level shares is baked ahead, a piece a frame,
-        // so that the first level of the run starts without baking it.
-        if (screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU) library::bakeSharedArtStep();
+        // While a menu is up (and not fading in), the art that every level shares is baked
+        // ahead, a piece a frame, so that the first level of the run starts without baking it.
+        const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
+        if (menu && !screenFade_.lock()) library::bakeSharedArtStep();
     });
 }
 
