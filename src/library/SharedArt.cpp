@@ -95,10 +95,6 @@ bool bakeSharedArtStep() {
     return next < std::size(PIECES);
 }
 
-}  // namespace library
-
-namespace library {
-
 std::vector<std::pair<std::string_view, std::string_view>> sharedArtSymbols() {
     std::vector<std::pair<std::string_view, std::string_view>> out;
     for (const Piece& piece : PIECES) out.emplace_back(piece.symbol, piece.label);

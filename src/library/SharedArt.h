@@ -8,8 +8,8 @@
 
 namespace library {
 
-// Bakes the next piece of the shared art (one symbol, or one animation of a monster: a few
-// milliseconds); false once all of it is baked. Forgetting the baked art
+// Bakes the next piece of the shared art (one symbol, one animation of a monster or a few
+// small pictures: a few milliseconds); false once all of it is baked. Forgetting the baked art
 // (art::clearBakedArt) starts the list again.
 bool bakeSharedArtStep();
 
