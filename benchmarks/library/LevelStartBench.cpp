@@ -6,15 +6,32 @@
 //                         first level of a run starts (the level registry is read before).
 //   LevelStartRestart:    the art is baked already, as on a restart.
 //
-// LevelStartFirstOfProcess runs once: the very first start of a process, when run alone
-// (--benchmark_filter=LevelStartFirstOfProcess).
+// LevelStartFirstOfProcess and GameLevelStartFirstOfProcess run once: the very first start of
+// a process, when run alone (--benchmark_filter=LevelStartFirstOfProcess).
+//
+// The Game... cases start the level through the game itself (see startThroughGame).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/GameApp.h"
+#include "app/Session.h"
 #include "levels/Levels.h"
+#include "library/Library.h"
+#include "library/SharedArt.h"
 #include "library/art/Baked.h"
+#include "platform/debug/DebugLine.h"
 #include "platform/display/BitmapData.h"
+#include "script/Main.h"
+#include "script/gameplay/Game.h"
 #include "support/LevelScene.h"
 
 namespace {
@@ -59,5 +76,140 @@ void LevelStartRestart(benchmark::State& state) { startLevels(state, false); }
 BENCHMARK(LevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelStartFirstOfRun)->Name("LevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+
+
+// Through the game itself: the application root starts the level as the level menu does (in
+// a frame, from a frame-delayed call), with its HUD, gear, monsters, wood and the static
+// layers' snapshots, and the stage is drawn after every frame as the window draws it. Timed:
+// the frame that starts the level, the frames of its fade-in and the frame in which the level
+// itself is back on the display and its world steps for the first time (levelFrame_ms: the
+// starting frame alone). The main menu is up before, untimed, for as many frames as a player
+// spends in the menus at the least (the menus bake the art that levels share meanwhile). The
+// saved record is empty, so the level's help pop-up opens with it, as in a player's first run.
+//
+//   GameLevelStartFirstOfRun: the baked art is forgotten before the run's main menu, as in a
+//                             new run of the program.
+//   GameLevelRestart:         the level is started again, as R or the HUD's restart do.
+class GameRun {
+public:
+    // The fewest frames of menus before a level that a player reaches through them: the main
+    // menu's fade-in and fade-out, the level grid's fade-in and fade-out, 10 frames each.
+    static constexpr int MENU_FRAMES = 4 * script::Main::SLOW_FADE;
+
+    explicit GameRun(const std::filesystem::path& saves) {
+        app::registerGame(app::gameApp());
+        app::Options options;
+        options.headless = true;
+        options.saveDir = saves;
+        session_ = std::make_unique<app::Session>(options);
+        session_->startGame();
+        for (int i = 0; i < MENU_FRAMES; ++i) frame();
+    }
+    ~GameRun() { session_.reset(); }
+
+    void frame() {
+        session_->runFrame(frame_++);
+        session_->stage().renderTo(screen_);
+        benchmark::DoNotOptimize(screen_.surface());
+    }
+    // Runs call in the next frame and the frames after it until the level is back on the
+    // display; the time of the first of them goes to startFrame.
+    [[gnu::noinline]] bool timedLevelStartInGame(std::function<void()> call, double& startFrame) {
+        script::Main::main->later(0, std::move(call));
+        const auto begin = std::chrono::steady_clock::now();
+        frame();
+        startFrame += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        auto* root = script::Main::main;
+        for (int left = script::Main::FAST_FADE + 1; left > 0; --left) frame();
+        return root->screen() == script::Main::Screen::LEVEL && root->game && root->game->parent() == root;
+    }
+
+private:
+    std::unique_ptr<app::Session> session_;
+    platform::display::BitmapData screen_{640, 480, false};
+    int frame_ = 1;
+};
+
+std::filesystem::path saveFolder() {
+    return std::filesystem::temp_directory_path() / ("bw-levelstart-" + std::to_string(::getpid()));
+}
+
+void startThroughGame(benchmark::State& state, bool restart) {
+    const int level = static_cast<int>(state.range(0));
+    if (levels::Levels::level(level) == nullptr) {
+        state.SkipWithError("no document for this level");
+        return;
+    }
+    const auto saves = saveFolder();
+    std::filesystem::remove_all(saves);
+    platform::debug::setSink([](const std::string&) {});
+    double startFrame = 0;
+    std::unique_ptr<GameRun> run;
+    if (restart) {
+        run = std::make_unique<GameRun>(saves);
+        if (!run->timedLevelStartInGame([level] { script::Main::main->startLevel(level); }, startFrame)) {
+            state.SkipWithError("the level did not start");
+            run.reset();
+            platform::debug::setSink({});
+            return;
+        }
+        startFrame = 0;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!restart) {
+            run.reset();
+            library::art::clearBakedArt();
+            run = std::make_unique<GameRun>(saves);
+        }
+        state.ResumeTiming();
+        auto start = [level, restart] {
+            if (restart) {
+                script::Main::main->restartLevel();
+            } else {
+                script::Main::main->startLevel(level);
+            }
+        };
+        const bool started = run->timedLevelStartInGame(start, startFrame);
+        if (!started) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+    }
+    run.reset();
+    const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["levelFrame_ms"] = benchmark::Counter(startFrame / static_cast<double>(iterations));
+    platform::debug::setSink({});
+    std::filesystem::remove_all(saves);
+}
+
+void GameLevelStartFirstOfRun(benchmark::State& state) { startThroughGame(state, false); }
+void GameLevelRestart(benchmark::State& state) { startThroughGame(state, true); }
+
+BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
+// the longest piece (longestStep_ms), which is what it adds to one menu frame at most.
+void SharedArtBakedAhead(benchmark::State& state) {
+    library::install();
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library::art::clearBakedArt();
+        state.ResumeTiming();
+        bool more = true;
+        while (more) {
+            const auto begin = std::chrono::steady_clock::now();
+            more = library::bakeSharedArtStep();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    state.counters["longestStep_ms"] = benchmark::Counter(longest);
+    state.counters["baked_MB"] = benchmark::Counter(static_cast<double>(library::art::bakedBytes()) / (1 << 20));
+    library::art::clearBakedArt();
+}
+BENCHMARK(SharedArtBakedAhead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "bridge/MyInterface.h"
 #include "levels/Levels.h"
+#include "library/SharedArt.h"
 #include "library/SymbolNames.h"
 #include "myview/HelpView.h"
 #include "platform/debug/DebugLine.h"
@@ -91,7 +92,13 @@ void Main::startUp() {
         showMainMenu();
     }
     followPointer();
-    addEventListener(EventType::ENTER_FRAME, [this](platform::display::Event&) { followPointer(); });
+    addEventListener(EventType::ENTER_FRAME, [this](platform::display::Event&) {
+        followPointer();
+        // While a menu is up (and not fading in), the art that every level shares is baked
+        // ahead, a piece a frame, so that the first level of the run starts without baking it.
+        const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
+        if (menu && !screenFade_.lock()) library::bakeSharedArtStep();
+    });
 }
 
 void Main::followPointer() {

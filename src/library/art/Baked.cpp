@@ -104,7 +104,14 @@ std::optional<Painting> findPainting(const std::string& key) {
 
 void keepPainting(const std::string& key, Painting painting) { cache().keep("painting:" + key, std::move(painting)); }
 
+namespace {
+std::uint64_t generation = 0;
+}  // namespace
+
+std::uint64_t bakedArtGeneration() { return generation; }
+
 void clearBakedArt() {
+    ++generation;
     Cache& c = cache();
     c.entries.clear();
     c.ages.clear();

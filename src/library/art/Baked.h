@@ -3,6 +3,7 @@
 // image (and, while it moves, the one image baked for its size on the screen).
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,5 +53,7 @@ void keepPainting(const std::string& key, Painting painting);
 // Forgets every baked image and painting (tests of the budget and of the art itself).
 void clearBakedArt();
 std::size_t bakedBytes();
+// Counts the times the baked art was forgotten.
+std::uint64_t bakedArtGeneration();
 
 }  // namespace library::art

@@ -88,6 +88,10 @@ BakedPicture::BakedPicture(std::string key, Rect box, Rect painted, Painter pain
       paint_(std::move(paint)),
       detail_(std::isfinite(detail) && detail > 0 ? detail : DETAIL) {}
 
+void BakedPicture::bakeImage() const {
+    if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+}
+
 void BakedPicture::paintStill(const DrawContext& ctx) const {
     if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
     cairo_t* cr = ctx.cr;

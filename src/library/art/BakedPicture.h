@@ -33,6 +33,8 @@ public:
     // The image at full detail, and the image that moving art was last painted from (null
     // until they are first needed).
     const Surface& fullImage() const { return full_; }
+    // Bakes the full image now, ahead of the first drawing that needs it.
+    void bakeImage() const;
     const Surface& movingImage() const { return moving_; }
 
 protected:

@@ -1,0 +1,104 @@
+#include "library/SharedArt.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "library/Library.h"
+#include "library/SymbolNames.h"
+#include "library/art/BakeAhead.h"
+#include "library/art/Baked.h"
+#include "platform/display/MovieClip.h"
+
+namespace library {
+
+namespace {
+
+// A symbol, the label of its clip's frame that holds an animation (empty: the symbol itself),
+// and the frames of that animation (or of the symbol's clip) to bake: those that a level shows
+// in its first moments. A step bakes a piece, and the next with it while `withNext` (a few
+// milliseconds a step).
+struct Piece {
+    std::string_view symbol;
+    std::string_view label;
+    int frames;
+    bool withNext;
+};
+
+constexpr Piece PIECES[] = {
+    {symbols::INTERFACE, "", 1, false},
+    {symbols::HELP_PANEL, "", 1, false},
+    {"LaserSprite", "", 1, false},
+    {"MonsterSprite_1", "Stand", 8, false},
+    {"MonsterSprite_2", "Stand", 8, false},
+    {"MonsterSprite_3", "Stand", 8, false},
+    {"MonsterSprite_4", "Stand", 8, false},
+    {"MonsterSprite_1", "Run", 8, false},
+    {"MonsterSprite_2", "Run", 8, false},
+    {"MonsterSprite_3", "Run", 8, false},
+    {"MonsterSprite_4", "Run", 8, false},
+    {"LavaSprite", "", 8, false},
+    {"BarrelSprite", "", 1, true},
+    {"BarrelSprite_2", "", 1, true},
+    {"HammerHead", "", 1, true},
+    {"Chain_1", "", 1, true},
+    {"Chain_2", "", 1, true},
+    {"Bolt", "", 1, false},
+};
+
+// The first `frames` frames of `art`'s clip (or `art` itself when it is no clip).
+void bakeFrames(platform::display::DisplayObject& art, int frames) {
+    auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
+    if (!clip) {
+        art::bakeAhead(art);
+        return;
+    }
+    for (int frame = 1; frame <= std::min(frames, clip->totalFrames()); ++frame) {
+        clip->gotoAndStop(frame);
+        const auto children = clip->children();
+        for (const auto& child : children) art::bakeAhead(*child);
+    }
+}
+
+void bake(const Piece& piece) {
+    auto art = pictures().create(piece.symbol);
+    if (!art) return;
+    if (piece.label.empty()) {
+        bakeFrames(*art, piece.frames);
+        return;
+    }
+    auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
+    if (!clip) return;
+    clip->gotoAndStop(std::string(piece.label));
+    // That frame shows the animation's own clip.
+    const auto children = clip->children();
+    for (const auto& child : children) bakeFrames(*child, piece.frames);
+}
+
+}  // namespace
+
+bool bakeSharedArtStep() {
+    static std::size_t next = 0;
+    static std::uint64_t generation = 0;
+    if (generation != art::bakedArtGeneration()) {
+        generation = art::bakedArtGeneration();
+        next = 0;
+    }
+    while (next < std::size(PIECES)) {
+        const Piece& piece = PIECES[next++];
+        bake(piece);
+        if (!piece.withNext) break;
+    }
+    return next < std::size(PIECES);
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> sharedArtSymbols() {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (const Piece& piece : PIECES) out.emplace_back(piece.symbol, piece.label);
+    return out;
+}
+
+}  // namespace library

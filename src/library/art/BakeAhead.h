@@ -1,0 +1,13 @@
+#pragma once
+// Baking art before it is first shown: the pictures of a display tree get their images now,
+// the images that drawing them would bake later. What they paint stays the same; only the
+// time of the work changes.
+#include "platform/display/DisplayObject.h"
+
+namespace library::art {
+
+// Bakes the full image of every baked picture in `root` and below it, as the tree stands (a
+// clip on its current frame).
+void bakeAhead(const platform::display::DisplayObject& root);
+
+}  // namespace library::art
