@@ -1,0 +1,27 @@
+#pragma once
+// What the solver reads from the running level after a frame: whether it may shoot again
+// (every bolt ended, the gun at rest, the loose bodies still) and how far a state has got
+// towards the win. Reading changes nothing in the game.
+namespace script::gameplay {
+class Game;
+}
+
+namespace solve {
+
+struct LevelCounts {
+    int bodies = 0;
+    int joints = 0;
+};
+
+LevelCounts countsOf(const script::gameplay::Game& game);
+
+// Every bolt ended and the gun back on its rest frame.
+bool boltsDone(const script::gameplay::Game& game);
+// No dynamic body but the monsters moves faster than a slow drift.
+bool bodiesStill(const script::gameplay::Game& game);
+// Kills first; then joints broken, bodies made or lost (cuts, blasts), and how far the live
+// monsters have moved from where they stood at the level's start.
+double progressScore(const script::gameplay::Game& game, const LevelCounts& start,
+                     const double* startX, const double* startY);
+
+}  // namespace solve
