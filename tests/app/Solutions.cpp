@@ -1,0 +1,29 @@
+#include "app/Solutions.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace app::testing {
+
+std::string solutionFile(const std::string& name) { return std::string(BW_SOURCE_DIR) + "/tests/solutions/" + name; }
+
+std::vector<std::string> scriptLines(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+int frameOf(const std::string& line) { return std::stoi(line.substr(0, line.find(' '))); }
+
+int lastFrame(const std::vector<std::string>& lines) {
+    int last = 0;
+    for (const auto& line : lines) last = std::max(last, frameOf(line));
+    return last;
+}
+
+}  // namespace app::testing

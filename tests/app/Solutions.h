@@ -1,0 +1,21 @@
+#pragma once
+// The levels' solutions in tests/solutions (tools/solve finds them): one runner script a level,
+// counted from the start of a --level run with an empty progress record, and the whole game in
+// one script from the main menu.
+#include <string>
+#include <vector>
+
+namespace app::testing {
+
+// The event lines of a script file, its comments and blank lines left out.
+std::vector<std::string> scriptLines(const std::string& file);
+std::string solutionFile(const std::string& name);
+// The frame of a script line.
+int frameOf(const std::string& line);
+// The last frame a script has an event in.
+int lastFrame(const std::vector<std::string>& lines);
+
+// The win panel's next-level button once the panel has slid in.
+inline constexpr const char* NEXT_LEVEL = "400 308";
+
+}  // namespace app::testing
