@@ -320,6 +320,11 @@ Solution solveLevel(const SearchOptions& options) {
             }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            // A planned way keeps only the shots that kill as planned.
+            if (!options.killsPlan.empty()) {
+                const int planned = depth <= static_cast<int>(options.killsPlan.size()) ? options.killsPlan[depth - 1] : -1;
+                std::erase_if(all, [&](const Child& c) { return c.outcome.kills != planned; });
+            }
             // A win ends the search: the earliest of this shot count.
             const Child* win = nullptr;
             for (const auto& c : all) {

@@ -30,6 +30,9 @@ struct SearchOptions {
     // for a late win after it is ready.
     int budget = 500;
     int tail = 120;
+    // When given, the kills each shot must leave, in order (a planned way through the level);
+    // a win needs the plan's last count.
+    std::vector<int> killsPlan;
     // Seconds of search before the best found so far is taken.
     int timeLimit = 600;
 };

@@ -2,6 +2,7 @@
 //
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
+//               [--kills-plan K,K,...]
 //
 // The script's frames count from the start of `boltworks --headless --level N` with an empty
 // progress record: it closes the help pop-up at frame 12, then shoots. Exit 0 with a win, 1
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -62,7 +63,15 @@ std::optional<Command> parse(int argc, char** argv) {
         else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
         else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
         else if (name == "--out") c.out = value;
-        else if (name == "--waits") {
+        else if (name == "--kills-plan") {
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                const auto k = number(item, 0, 100);
+                if (!k) return std::nullopt;
+                c.search.killsPlan.push_back(static_cast<int>(*k));
+            }
+        } else if (name == "--waits") {
             c.search.waits.clear();
             std::stringstream list(value);
             std::string item;
