@@ -5,6 +5,16 @@
 
 namespace app::testing {
 
+const std::vector<Solved>& solvedLevels() {
+    static const std::vector<Solved> table = {
+        {1, 1, 3}, {2, 2, 3}, {3, 3, 2}, {4, 3, 3}, {5, 3, 3},
+        {6, 3, 3}, {8, 2, 3}, {9, 1, 3}, {10, 7, 3}, {11, 2, 3},
+        {12, 4, 3}, {14, 2, 3}, {16, 6, 3}, {18, 2, 3}, {19, 2, 3},
+        {21, 2, 3}, {23, 3, 3},
+    };
+    return table;
+}
+
 std::string solutionFile(const std::string& name) { return std::string(BW_SOURCE_DIR) + "/tests/solutions/" + name; }
 
 std::vector<std::string> scriptLines(const std::string& file) {

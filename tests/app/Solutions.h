@@ -15,6 +15,15 @@ int frameOf(const std::string& line);
 // The last frame a script has an event in.
 int lastFrame(const std::vector<std::string>& lines);
 
+// A level, the shots its solution wins with, and the win panel's stars for them.
+struct Solved {
+    int level;
+    int shots;
+    int stars;
+};
+// The levels that have a solution, in order.
+const std::vector<Solved>& solvedLevels();
+
 // The win panel's next-level button once the panel has slid in.
 inline constexpr const char* NEXT_LEVEL = "400 308";
 

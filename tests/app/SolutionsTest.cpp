@@ -15,13 +15,11 @@ namespace {
 
 using nlohmann::json;
 
-struct Solved {
-    int level;
-    int shots;
-    int stars;
-};
+}  // namespace
 
 void PrintTo(const Solved& s, std::ostream* out) { *out << testnames::level(s.level); }
+
+namespace {
 
 // Frames a run goes on after the solution's last event, for the last bolt and what it sets off.
 constexpr int kAfterLastEvent = 600;
@@ -67,9 +65,7 @@ TEST_P(LevelSolution, WinsWithItsShotsAndTheNextLevelSavesTheRecord) {
     EXPECT_EQ(record["bestScore"][s.level - 1], s.shots);
 }
 
-// Level, shots, stars: three stars at the level's par or under.
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelSolution,
-                         ::testing::Values(Solved{1, 1, 3}, Solved{2, 2, 3}, Solved{5, 3, 3}, Solved{6, 3, 3}),
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelSolution, ::testing::ValuesIn(solvedLevels()),
                          [](const ::testing::TestParamInfo<Solved>& info) { return testnames::level(info.param.level); });
 
 }  // namespace

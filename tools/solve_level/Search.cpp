@@ -21,6 +21,7 @@
 #include "script/Main.h"
 #include "script/gameplay/Game.h"
 #include "script/gear/Cannon.h"
+#include "script/gear/Laser.h"
 #include "script/gear/Monster.h"
 
 namespace solve {
@@ -38,6 +39,8 @@ struct Outcome {
     int kills = 0;
     int target = 0;
     double score = -1;
+    // How near the shot's bolts came to the live monsters: guides the finer aims, not the beam.
+    double hint = 0;
     int readyFrame = 0;
     int winFrame = 0;  // 0: no win
 };
@@ -74,6 +77,7 @@ struct State {
     int shootsBefore = 0;
     int releaseFrame = 0;
     int doneSince = 0;
+    std::vector<double> nearest;  // by monster, pixels
     LevelCounts startCounts;
     std::vector<double> startX, startY;
 };
@@ -155,6 +159,7 @@ bool expandHere(int frame, const std::vector<Candidate>& candidates, std::vector
             state.shootsBefore = game->shoots;
             state.releaseFrame = events->back().frame;
             state.doneSince = 0;
+            state.nearest.assign(game->monsters.size(), 1e9);
             return true;
         }
         if (pid > 0) ++running;
@@ -184,12 +189,12 @@ bool expand(int frame) {
     std::vector<Outcome> best = results;
     std::sort(best.begin(), best.end(), [](const Outcome& a, const Outcome& b) {
         if ((a.winFrame > 0) != (b.winFrame > 0)) return a.winFrame > 0;
-        return a.score > b.score;
+        return a.score + a.hint > b.score + b.hint;
     });
     std::vector<Candidate> fine;
     int peaks = 0;
     for (const auto& b : best) {
-        if (peaks >= 6 || b.score <= 0) break;
+        if (peaks >= 10 || b.score + b.hint <= 0) break;
         ++peaks;
         for (double r = b.rotation - o.step + o.fineStep; r < b.rotation + o.step - 1e-9; r += o.fineStep) {
             if (std::abs(r - b.rotation) > 1e-9 && r >= -Game::MAX_ANGLE && r <= Game::MAX_ANGLE) fine.push_back({r, b.wait});
@@ -213,6 +218,21 @@ void before(int frame, platform::display::Stage& stage) {
     if (state.mode == Mode::Shot) {
         std::vector<TimedEvent> events(state.outcome.events, state.outcome.events + state.outcome.eventCount);
         deliver(events, frame, stage);
+    }
+}
+
+// Notes how near each flying bolt's head is to each live monster.
+void nearBolts(const Game& game) {
+    for (auto bolt = game.laserList; bolt; bolt = std::static_pointer_cast<script::gear::Laser>(bolt->next)) {
+        if (bolt->ended()) continue;
+        const auto head = bolt->getPosition();
+        for (std::size_t i = 0; i < game.monsters.size() && i < state.nearest.size(); ++i) {
+            const auto& m = game.monsters[i];
+            if (!m || m->isDead) continue;
+            const auto p = m->position();
+            const double d = std::hypot(head.x - p.x, head.y - p.y);
+            if (std::isfinite(d)) state.nearest[i] = std::min(state.nearest[i], d);
+        }
     }
 }
 
@@ -260,9 +280,14 @@ bool after(int frame) {
         if (!done) state.doneSince = 0;
         const bool ready = (done && (bodiesStill(*game) || frame - state.doneSince >= 60)) ||
                            frame - state.releaseFrame >= state.options.budget;
+        nearBolts(*game);
         if (ready) {
             o.readyFrame = frame;
             o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data());
+            o.hint = 0;
+            for (std::size_t i = 0; i < game->monsters.size(); ++i) {
+                if (game->monsters[i] && !game->monsters[i]->isDead) o.hint += std::max(0.0, 80 - state.nearest[i]) / 8;
+            }
         }
         return true;
     }
@@ -364,17 +389,38 @@ Solution solveLevel(const SearchOptions& options) {
             });
             std::vector<Node> next;
             std::vector<const Child*> kept;
+            // Every count of kills reached gets its share of the beam first, so that states that
+            // kill fewer now but leave the way open are not all crowded out; the rest by score.
+            std::vector<int> killCounts;
             for (const Child* c : order) {
-                if (static_cast<int>(next.size()) >= options.beam) break;
+                if (std::find(killCounts.begin(), killCounts.end(), c->outcome.kills) == killCounts.end())
+                    killCounts.push_back(c->outcome.kills);
+            }
+            const int share = std::max(1, options.beam / std::max<int>(1, static_cast<int>(killCounts.size())) / 2);
+            auto keep = [&](const Child* c) {
+                if (static_cast<int>(next.size()) >= options.beam) return;
+                if (std::find(kept.begin(), kept.end(), c) != kept.end()) return;
                 // Near-copies of a kept state (same parent, same score, a near aim) add nothing.
                 const bool copy = std::any_of(kept.begin(), kept.end(), [&](const Child* k) {
                     return k->node == c->node && std::abs(k->outcome.score - c->outcome.score) < 0.5 &&
                            std::abs(k->outcome.rotation - c->outcome.rotation) < 3;
                 });
-                if (copy) continue;
+                if (copy) return;
                 kept.push_back(c);
                 next.push_back(nodeOf(*c));
+            };
+            for (int kills : killCounts) {
+                int taken = 0;
+                for (const Child* c : order) {
+                    if (taken >= share) break;
+                    if (c->outcome.kills != kills) continue;
+                    const std::size_t before = next.size();
+                    keep(c);
+                    if (next.size() > before) ++taken;
+                }
             }
+            for (const Child* c : order) keep(c);
+            std::stable_sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return a.score > b.score; });
             if (!next.empty() && next.front().score > bestPartial.score) bestPartial = next.front();
             std::fprintf(stderr, "solve: level %d: shot %d: %zu candidates, best kills %d score %.1f (%.0f s)\n",
                          options.level, depth, all.size(), next.empty() ? 0 : next.front().kills,

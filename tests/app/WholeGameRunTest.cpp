@@ -1,0 +1,128 @@
+// The whole game in one run of the real executable: from the main menu with an empty record,
+// levels 1 to 25 in order through the win panel's next-level button, each won by its solution
+// (tests/solutions/whole_game.script). The record holds every win with its shots, the 25th
+// solved level hands the leaderboard its score once, and a new run's grid shows what the record
+// holds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/ChildProcess.h"
+#include "app/GameRun.h"
+#include "app/PngPicture.h"
+#include "app/Solutions.h"
+
+namespace app::testing {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Frames the run goes on after the script's last event, for the last level's win.
+constexpr int kAfterLastEvent = 600;
+// The debug line of the leaderboard's score: the total shots and these words.
+constexpr const char* kScoreLine = "这里提交分数";
+
+std::vector<json> readTrace(const fs::path& file) {
+    std::vector<json> frames;
+    std::istringstream in(readFile(file));
+    for (std::string line; std::getline(in, line);) frames.push_back(json::parse(line));
+    return frames;
+}
+
+// A new run with the folder's record: the main menu, then the grid, shown at frame 40.
+PngPicture gridOf(const ScratchFolder& folder) {
+    const auto picture = folder / "grid.png";
+    const auto input = folder.write("grid.script", "12 click " + std::string(at::PLAY) + "\n");
+    const Outcome outcome = runBoltworks({"--headless", "--frames", "40", "--save-dir", (folder / "saves").string(),
+                                          "--script", input.string(), "--screenshot", "40:" + picture.string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    return PngPicture::read(picture);
+}
+
+TEST(WholeGameRunTest, AllLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
+    ASSERT_EQ(solvedLevels().size(), 25u) << "every level needs a solution";
+    const auto script = scriptLines(solutionFile("whole_game.script"));
+    ASSERT_FALSE(script.empty());
+    ScratchFolder folder;
+    const auto input = folder.write("input.script", [&] {
+        std::string text;
+        for (const auto& line : script) text += line + "\n";
+        return text;
+    }());
+    const auto traceFile = folder / "trace.jsonl";
+    const Ran ran = runToEnd(BW_EXECUTABLE,
+                             {"--headless", "--frames", std::to_string(lastFrame(script) + kAfterLastEvent), "--save-dir",
+                              (folder / "saves").string(), "--script", input.string(), "--trace", traceFile.string(),
+                              "--native", "record"},
+                             {}, 1800);
+    ASSERT_EQ(ran.status, 0) << ran.output.substr(0, 2000);
+    const auto trace = readTrace(traceFile);
+
+    // Each level's win, in order, with its table's shots and stars.
+    std::size_t at = 0;
+    int totalShots = 0;
+    for (const Solved& s : solvedLevels()) {
+        while (at < trace.size() && !(trace[at]["panel"] == "win" && trace[at]["level"] == s.level)) ++at;
+        ASSERT_LT(at, trace.size()) << "level " << s.level << " is not won";
+        EXPECT_EQ(trace[at]["kills"], trace[at]["target"]) << "level " << s.level;
+        EXPECT_EQ(trace[at]["shoots"], s.shots) << "level " << s.level;
+        EXPECT_EQ(trace[at]["stars"], s.stars) << "level " << s.level;
+        EXPECT_EQ(trace[at]["saves"], json::array({"saveGame"})) << "level " << s.level << ": saved at the win";
+        totalShots += s.shots;
+    }
+
+    const json record = json::parse(readFile(folder / "saves" / "saveGame.json"));
+    for (const Solved& s : solvedLevels()) {
+        EXPECT_EQ(record["solved"][s.level - 1], true) << "level " << s.level;
+        EXPECT_EQ(record["bestScore"][s.level - 1], s.shots) << "level " << s.level;
+    }
+    EXPECT_EQ(record["total"], totalShots);
+
+    // The leaderboard's score, once: the debug lines give the total and the score it makes.
+    std::vector<std::string> lines;
+    std::istringstream output(ran.output);
+    for (std::string line; std::getline(output, line);) lines.push_back(line);
+    int sent = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].find(kScoreLine) == std::string::npos) continue;
+        ++sent;
+        EXPECT_EQ(std::stod(lines[i]), totalShots);
+        const double score = std::stod(lines[i + 1]);
+        EXPECT_TRUE(std::isfinite(score));
+        EXPECT_EQ(score, std::floor(25 * 1000 + (100.0 / totalShots) * 10) * 10);
+    }
+    EXPECT_EQ(sent, 1) << "one leaderboard score";
+    for (const auto& frame : trace) {
+        for (const auto& call : frame["bridge"]) {
+            const std::string name = call["call"];
+            EXPECT_TRUE(name.starts_with("admob_") || name.starts_with("Umeng_")) << name << " in frame " << frame["frame"];
+        }
+    }
+
+    // A new run's grid looks as that of a record written with the same wins.
+    const PngPicture grid = gridOf(folder);
+    ScratchFolder expected;
+    std::string best, solved;
+    for (const Solved& s : solvedLevels()) {
+        best += (best.empty() ? "" : ",") + std::to_string(s.shots);
+        solved += std::string(solved.empty() ? "" : ",") + "true";
+    }
+    expected.write("saves/saveGame.json",
+                   "{\"bestScore\":[" + best + "],\"solved\":[" + solved + "],\"total\":" + std::to_string(totalShots) + "}");
+    const PngPicture wanted = gridOf(expected);
+    ASSERT_GT(grid.width, 0);
+    ASSERT_EQ(grid.width, wanted.width);
+    EXPECT_EQ(grid.differencesNear(wanted, 320, 240, 320, 0), 0) << "the grid shows the record of the run";
+    // Not the grid of a fresh record: the stars differ on every tile.
+    ScratchFolder fresh;
+    const PngPicture unsolved = gridOf(fresh);
+    for (int level = 1; level <= 25; ++level) {
+        const int row = (level - 1) / 5, column = (level - 1) % 5;
+        EXPECT_GT(grid.differencesNear(unsolved, 23 + 73 * column + 31, 79 + 68 * row + 29, 30), 0) << "tile " << level;
+    }
+}
+
+}  // namespace
+}  // namespace app::testing
