@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "parser/utils/PhysicWorld.h"
+#include "parser/objects/BodyLink.h"
+#include "script/constants/ID.h"
 #include "script/gameplay/Game.h"
 #include "script/gear/Cannon.h"
 #include "script/gear/Laser.h"
@@ -43,7 +45,33 @@ bool bodiesStill(const Game& game) {
     return true;
 }
 
-double progressScore(const Game& game, const LevelCounts& start, const double* startX, const double* startY) {
+std::vector<double> dangerDistances(const Game& game) {
+    using ID = script::constants::ID;
+    std::vector<double> out(game.monsters.size(), 0);
+    if (!game.world || !game.world->world) return out;
+    for (std::size_t i = 0; i < game.monsters.size(); ++i) {
+        const auto& m = game.monsters[i];
+        if (!m || m->isDead || !m->body) continue;
+        const b2Vec2 p = m->body->GetPosition();
+        double nearest = 1e9;
+        for (const b2Body* body = game.world->world->GetBodyList(); body; body = body->GetNext()) {
+            const auto* link = parser::objects::BodyLink::of(body);
+            if (!link || !body->IsEnabled()) continue;
+            if (link->id != ID::BARREL && link->id != ID::BRICK && link->id != ID::SPOKE && link->id != ID::LAVA) continue;
+            for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+                const b2AABB box = f->GetAABB(0);
+                const double dx = std::max({0.0, double(box.lowerBound.x - p.x), double(p.x - box.upperBound.x)});
+                const double dy = std::max({0.0, double(box.lowerBound.y - p.y), double(p.y - box.upperBound.y)});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+        }
+        out[i] = nearest;
+    }
+    return out;
+}
+
+double progressScore(const Game& game, const LevelCounts& start, const double* startX, const double* startY,
+                     const std::vector<double>& startDanger) {
     const LevelCounts now = countsOf(game);
     double score = 1000.0 * game.kills;
     score += 25.0 * std::max(0, start.joints - now.joints);
@@ -54,6 +82,11 @@ double progressScore(const Game& game, const LevelCounts& start, const double* s
         const auto p = m->position();
         const double moved = std::hypot(p.x - startX[i], p.y - startY[i]);
         if (std::isfinite(moved)) score += std::min(moved, 200.0) / 8;
+    }
+    const auto danger = dangerDistances(game);
+    for (std::size_t i = 0; i < danger.size() && i < startDanger.size(); ++i) {
+        if (game.monsters[i] && !game.monsters[i]->isDead && startDanger[i] < 1e8 && danger[i] < 1e8)
+            score += std::clamp(startDanger[i] - danger[i], 0.0, 8.0) * 6;
     }
     return score;
 }

@@ -2,6 +2,8 @@
 // What the solver reads from the running level after a frame: whether it may shoot again
 // (every bolt ended, the gun at rest, the loose bodies still) and how far a state has got
 // towards the win. Reading changes nothing in the game.
+#include <vector>
+
 namespace script::gameplay {
 class Game;
 }
@@ -19,9 +21,13 @@ LevelCounts countsOf(const script::gameplay::Game& game);
 bool boltsDone(const script::gameplay::Game& game);
 // No dynamic body but the monsters moves faster than a slow drift.
 bool bodiesStill(const script::gameplay::Game& game);
+// How far each monster is from the nearest danger (a barrel, a brick, a spoke, lava), in
+// physics units; by monster, in set-up order (0 for a dead one).
+std::vector<double> dangerDistances(const script::gameplay::Game& game);
+
 // Kills first; then joints broken, bodies made or lost (cuts, blasts), and how far the live
-// monsters have moved from where they stood at the level's start.
+// monsters have moved from where they stood at the level's start and come nearer to danger.
 double progressScore(const script::gameplay::Game& game, const LevelCounts& start,
-                     const double* startX, const double* startY);
+                     const double* startX, const double* startY, const std::vector<double>& startDanger);
 
 }  // namespace solve

@@ -79,7 +79,7 @@ struct State {
     int doneSince = 0;
     std::vector<double> nearest;  // by monster, pixels
     LevelCounts startCounts;
-    std::vector<double> startX, startY;
+    std::vector<double> startX, startY, startDanger;
 };
 
 State state;
@@ -207,6 +207,7 @@ bool expand(int frame) {
 }
 
 void before(int frame, platform::display::Stage& stage) {
+    if (state.mode == Mode::Start) deliver(state.options.prefix, frame, stage);
     if (state.mode == Mode::Start && state.options.closeHelp && frame == 12) {
         app::InputEvent close;
         close.kind = app::InputEvent::Kind::Click;
@@ -241,6 +242,7 @@ bool after(int frame) {
         if (frame == state.options.firstFrame) {
             if (Game* game = level()) {
                 state.startCounts = countsOf(*game);
+                state.startDanger = dangerDistances(*game);
                 for (const auto& m : game->monsters) {
                     state.startX.push_back(m ? m->position().x : 0);
                     state.startY.push_back(m ? m->position().y : 0);
@@ -266,7 +268,7 @@ bool after(int frame) {
     if (game->kills >= game->target()) {
         o.winFrame = frame;
         if (!o.readyFrame) o.readyFrame = frame;
-        o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data());
+        o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data(), state.startDanger);
         report(o);
     }
     if (frame <= state.releaseFrame) return true;
@@ -283,7 +285,7 @@ bool after(int frame) {
         nearBolts(*game);
         if (ready) {
             o.readyFrame = frame;
-            o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data());
+            o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data(), state.startDanger);
             o.hint = 0;
             for (std::size_t i = 0; i < game->monsters.size(); ++i) {
                 if (game->monsters[i] && !game->monsters[i]->isDead) o.hint += std::max(0.0, 80 - state.nearest[i]) / 8;
@@ -436,7 +438,7 @@ Solution solveLevel(const SearchOptions& options) {
     app::registerGame(app::gameApp());
     app::Options runOptions;
     runOptions.headless = true;
-    runOptions.level = options.level;
+    if (!options.fromMenu) runOptions.level = options.level;
     runOptions.seed = options.seed;
     runOptions.frames = 1'000'000;
     runOptions.saveDir = saves;
@@ -449,6 +451,7 @@ Solution solveLevel(const SearchOptions& options) {
     }
     fs::remove_all(saves);
     solution.events.insert(solution.events.begin(), start.begin(), start.end());
+    solution.events.insert(solution.events.begin(), options.prefix.begin(), options.prefix.end());
     return solution;
 }
 

@@ -26,6 +26,11 @@ struct SearchOptions {
     // The level's start: the help pop-up closed at frame 12, the first press after this frame.
     int firstFrame = 30;
     bool closeHelp = true;
+    // Instead of a --level start: the run starts at the main menu and plays these events
+    // first (the way to the level through the earlier ones); firstFrame then counts from the
+    // run's start too.
+    bool fromMenu = false;
+    std::vector<TimedEvent> prefix;
     // Frames a shot may run before its state counts as ready anyway, and the frames watched
     // for a late win after it is ready.
     int budget = 500;

@@ -2,7 +2,11 @@
 //
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
-//               [--kills-plan K,K,...]
+//               [--kills-plan K,K,...] [--prefix FILE]
+//
+// With --prefix the run starts at the main menu and plays that script first (the way to the
+// level through the ones before it); --first is then the frame of the run after which the
+// level's first shot may come, and the script written holds the prefix too.
 //
 // The script's frames count from the start of `boltworks --headless --level N` with an empty
 // progress record: it closes the help pop-up at frame 12, then shoots. Exit 0 with a win, 1
@@ -25,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--prefix FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -63,6 +67,28 @@ std::optional<Command> parse(int argc, char** argv) {
         else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
         else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
         else if (name == "--out") c.out = value;
+        else if (name == "--prefix") {
+            // The way to the level from the main menu: press, move, release and click lines.
+            std::ifstream in(value);
+            if (!in) return std::nullopt;
+            c.search.fromMenu = true;
+            c.search.closeHelp = false;
+            for (std::string line; std::getline(in, line);) {
+                line = line.substr(0, line.find('#'));
+                std::istringstream words(line);
+                solve::TimedEvent e;
+                std::string verb;
+                if (!(words >> e.frame >> verb)) continue;
+                using Kind = app::InputEvent::Kind;
+                if (verb == "press") e.event.kind = Kind::Press;
+                else if (verb == "move") e.event.kind = Kind::Move;
+                else if (verb == "release") e.event.kind = Kind::Release;
+                else if (verb == "click") e.event.kind = Kind::Click;
+                else return std::nullopt;
+                if (!(words >> e.event.x >> e.event.y)) return std::nullopt;
+                c.search.prefix.push_back(e);
+            }
+        }
         else if (name == "--kills-plan") {
             std::stringstream list(value);
             std::string item;
