@@ -38,6 +38,7 @@ struct Outcome {
     TimedEvent events[3];
     int kills = 0;
     int target = 0;
+    unsigned dead = 0;  // bit i: monster i of the set-up is dead
     double score = -1;
     // How near the shot's bolts came to the live monsters: guides the finer aims, not the beam.
     double hint = 0;
@@ -265,6 +266,10 @@ bool after(int frame) {
     Outcome& o = state.outcome;
     if (!game) report(o);
     o.kills = game->kills;
+    o.dead = 0;
+    for (std::size_t i = 0; i < game->monsters.size() && i < 32; ++i) {
+        if (game->monsters[i] && game->monsters[i]->isDead) o.dead |= 1u << i;
+    }
     if (game->kills >= game->target()) {
         o.winFrame = frame;
         if (!o.readyFrame) o.readyFrame = frame;
@@ -351,6 +356,10 @@ Solution solveLevel(const SearchOptions& options) {
             if (!options.killsPlan.empty()) {
                 const int planned = depth <= static_cast<int>(options.killsPlan.size()) ? options.killsPlan[depth - 1] : -1;
                 std::erase_if(all, [&](const Child& c) { return c.outcome.kills != planned; });
+            }
+            if (!options.deadPlan.empty()) {
+                const unsigned planned = depth <= static_cast<int>(options.deadPlan.size()) ? options.deadPlan[depth - 1] : ~0u;
+                std::erase_if(all, [&](const Child& c) { return c.outcome.dead != planned; });
             }
             // A win ends the search: the earliest of this shot count.
             const Child* win = nullptr;

@@ -38,6 +38,8 @@ struct SearchOptions {
     // When given, the kills each shot must leave, in order (a planned way through the level);
     // a win needs the plan's last count.
     std::vector<int> killsPlan;
+    // When given, the monsters (by set-up order, as bits) that each shot must leave dead.
+    std::vector<unsigned> deadPlan;
     // Seconds of search before the best found so far is taken.
     int timeLimit = 600;
 };

@@ -2,7 +2,7 @@
 //
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
-//               [--kills-plan K,K,...] [--prefix FILE]
+//               [--kills-plan K,K,...] [--plan M,M;M,...] [--prefix FILE]
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
 // level through the ones before it); --first is then the frame of the run after which the
@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--prefix FILE]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--prefix FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -96,6 +96,21 @@ std::optional<Command> parse(int argc, char** argv) {
                 const auto k = number(item, 0, 100);
                 if (!k) return std::nullopt;
                 c.search.killsPlan.push_back(static_cast<int>(*k));
+            }
+        } else if (name == "--plan") {
+            // "2;2,3;0,1,2,3": the monsters dead after each shot, by set-up order from 0.
+            std::stringstream shots(value);
+            std::string shot;
+            while (std::getline(shots, shot, ';')) {
+                unsigned mask = 0;
+                std::stringstream list(shot);
+                std::string item;
+                while (std::getline(list, item, ',')) {
+                    const auto k = number(item, 0, 31);
+                    if (!k) return std::nullopt;
+                    mask |= 1u << static_cast<int>(*k);
+                }
+                c.search.deadPlan.push_back(mask);
             }
         } else if (name == "--waits") {
             c.search.waits.clear();
