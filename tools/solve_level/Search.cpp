@@ -186,7 +186,10 @@ std::vector<Candidate> grid(double from, double to, double step, const std::vect
 bool expand(int frame) {
     std::vector<Outcome> results;
     const auto& o = state.options;
-    if (expandHere(frame, grid(-Game::MAX_ANGLE, Game::MAX_ANGLE, o.step, o.waits), results)) return true;
+    const bool first = state.replay.empty();
+    const double from = first ? o.firstFrom : -Game::MAX_ANGLE;
+    const double to = first ? o.firstTo : Game::MAX_ANGLE;
+    if (expandHere(frame, grid(from, to, o.step, o.waits), results)) return true;
     std::vector<Outcome> best = results;
     std::sort(best.begin(), best.end(), [](const Outcome& a, const Outcome& b) {
         if ((a.winFrame > 0) != (b.winFrame > 0)) return a.winFrame > 0;
@@ -198,7 +201,7 @@ bool expand(int frame) {
         if (peaks >= 10 || b.score + b.hint <= 0) break;
         ++peaks;
         for (double r = b.rotation - o.step + o.fineStep; r < b.rotation + o.step - 1e-9; r += o.fineStep) {
-            if (std::abs(r - b.rotation) > 1e-9 && r >= -Game::MAX_ANGLE && r <= Game::MAX_ANGLE) fine.push_back({r, b.wait});
+            if (std::abs(r - b.rotation) > 1e-9 && r >= from && r <= to) fine.push_back({r, b.wait});
         }
     }
     if (!fine.empty() && expandHere(frame, fine, results)) return true;

@@ -40,6 +40,9 @@ struct SearchOptions {
     std::vector<int> killsPlan;
     // When given, the monsters (by set-up order, as bits) that each shot must leave dead.
     std::vector<unsigned> deadPlan;
+    // The aims of the first shot, degrees (a planned first shot at one thing).
+    double firstFrom = -90;
+    double firstTo = 90;
     // Seconds of search before the best found so far is taken.
     int timeLimit = 600;
 };

@@ -2,7 +2,8 @@
 //
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
-//               [--kills-plan K,K,...] [--plan M,M;M,...] [--prefix FILE]
+//               [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO]
+//               [--prefix FILE]
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
 // level through the ones before it); --first is then the frame of the run after which the
@@ -29,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--prefix FILE]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO] [--prefix FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -112,6 +113,13 @@ std::optional<Command> parse(int argc, char** argv) {
                 }
                 c.search.deadPlan.push_back(mask);
             }
+        } else if (name == "--first-aims") {
+            const auto colon = value.find(':');
+            const auto from = number(value.substr(0, colon), -90, 90);
+            const auto to = colon == std::string::npos ? std::nullopt : number(value.substr(colon + 1), -90, 90);
+            if (!from || !to || *from > *to) return std::nullopt;
+            c.search.firstFrom = *from;
+            c.search.firstTo = *to;
         } else if (name == "--waits") {
             c.search.waits.clear();
             std::stringstream list(value);
