@@ -20,7 +20,7 @@ struct SearchOptions {
     int jobs = 9;
     // The coarse grid of aims, degrees, then a finer pass around its best aims.
     double step = 1;
-    double fineStep = 0.25;
+    double fineStep = 0.1;
     // Frames to wait after the level is ready before a shot's press.
     std::vector<int> waits{0};
     // The level's start: the help pop-up closed at frame 12, the first press after this frame.

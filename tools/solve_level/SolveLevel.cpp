@@ -3,11 +3,12 @@
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
 //               [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO]
-//               [--prefix FILE]
+//               [--prefix FILE | --after FILE]
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
 // level through the ones before it); --first is then the frame of the run after which the
-// level's first shot may come, and the script written holds the prefix too.
+// level's first shot may come, and the script written holds the prefix too. --after goes on
+// from the shots of a --level run's script in the same way.
 //
 // The script's frames count from the start of `boltworks --headless --level N` with an empty
 // progress record: it closes the help pop-up at frame 12, then shoots. Exit 0 with a win, 1
@@ -30,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO] [--prefix FILE]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -68,11 +69,13 @@ std::optional<Command> parse(int argc, char** argv) {
         else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
         else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
         else if (name == "--out") c.out = value;
-        else if (name == "--prefix") {
-            // The way to the level from the main menu: press, move, release and click lines.
+        else if (name == "--prefix" || name == "--after") {
+            // The way to the level from the main menu (--prefix), or shots of a --level run
+            // to go on from (--after, the help pop-up's click included): press, move, release
+            // and click lines.
             std::ifstream in(value);
             if (!in) return std::nullopt;
-            c.search.fromMenu = true;
+            c.search.fromMenu = name == "--prefix";
             c.search.closeHelp = false;
             for (std::string line; std::getline(in, line);) {
                 line = line.substr(0, line.find('#'));
