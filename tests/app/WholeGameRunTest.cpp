@@ -6,6 +6,7 @@
 // the record holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -42,12 +43,20 @@ PngPicture gridOf(const ScratchFolder& folder) {
     return PngPicture::read(picture);
 }
 
-// The levels the whole-game script plays: those with a solution from level 1 on, unbroken.
+// The levels the whole-game script plays, from level 1 on: its head line "# Level N from
+// frame F" opens each.
 std::vector<Solved> playedLevels() {
     std::vector<Solved> played;
-    for (const Solved& s : solvedLevels()) {
-        if (s.level != static_cast<int>(played.size()) + 1) break;
-        played.push_back(s);
+    std::istringstream text(readFile(solutionFile("whole_game.script")));
+    for (std::string line; std::getline(text, line);) {
+        const std::string head = "# Level " + std::to_string(played.size() + 1) + " from frame";
+        if (!line.starts_with(head)) continue;
+        const auto& table = solvedLevels();
+        const auto it = std::find_if(table.begin(), table.end(), [&](const Solved& s) {
+            return s.level == static_cast<int>(played.size()) + 1;
+        });
+        if (it == table.end()) break;
+        played.push_back(*it);
     }
     return played;
 }
