@@ -45,6 +45,28 @@ bool bodiesStill(const Game& game) {
     return true;
 }
 
+std::vector<BodyStart> dynamicBodies(const Game& game) {
+    std::vector<BodyStart> out;
+    if (!game.world || !game.world->world) return out;
+    for (const b2Body* body = game.world->world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) out.push_back({body, body->GetPosition().x, body->GetPosition().y});
+    }
+    return out;
+}
+
+double pushedDistance(const Game& game, const std::vector<BodyStart>& start) {
+    if (!game.world || !game.world->world) return 0;
+    double total = 0;
+    for (const b2Body* body = game.world->world->GetBodyList(); body; body = body->GetNext()) {
+        for (const BodyStart& s : start) {
+            if (s.body != body) continue;
+            const double d = std::hypot(body->GetPosition().x - s.x, body->GetPosition().y - s.y);
+            if (std::isfinite(d)) total += std::min(d, 3.0);
+        }
+    }
+    return total;
+}
+
 std::vector<double> dangerDistances(const Game& game) {
     using ID = script::constants::ID;
     std::vector<double> out(game.monsters.size(), 0);

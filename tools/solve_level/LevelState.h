@@ -25,6 +25,17 @@ bool bodiesStill(const script::gameplay::Game& game);
 // physics units; by monster, in set-up order (0 for a dead one).
 std::vector<double> dangerDistances(const script::gameplay::Game& game);
 
+// Where a dynamic body stood, to see later how far things were pushed.
+struct BodyStart {
+    const void* body = nullptr;
+    double x = 0;
+    double y = 0;
+};
+std::vector<BodyStart> dynamicBodies(const script::gameplay::Game& game);
+// How far (physics units, each body's share at most 3) the dynamic bodies that still exist
+// stand from where they stood.
+double pushedDistance(const script::gameplay::Game& game, const std::vector<BodyStart>& start);
+
 // Kills first; then joints broken, bodies made or lost (cuts, blasts), and how far the live
 // monsters have moved from where they stood at the level's start and come nearer to danger.
 double progressScore(const script::gameplay::Game& game, const LevelCounts& start,

@@ -81,6 +81,7 @@ struct State {
     std::vector<double> nearest;  // by monster, pixels
     LevelCounts startCounts;
     std::vector<double> startX, startY, startDanger;
+    std::vector<BodyStart> startBodies;
 };
 
 State state;
@@ -247,6 +248,7 @@ bool after(int frame) {
             if (Game* game = level()) {
                 state.startCounts = countsOf(*game);
                 state.startDanger = dangerDistances(*game);
+                state.startBodies = dynamicBodies(*game);
                 for (const auto& m : game->monsters) {
                     state.startX.push_back(m ? m->position().x : 0);
                     state.startY.push_back(m ? m->position().y : 0);
@@ -294,6 +296,7 @@ bool after(int frame) {
         if (ready) {
             o.readyFrame = frame;
             o.score = progressScore(*game, state.startCounts, state.startX.data(), state.startY.data(), state.startDanger);
+            if (state.options.pushWeight > 0) o.score += state.options.pushWeight * pushedDistance(*game, state.startBodies);
             o.hint = 0;
             for (std::size_t i = 0; i < game->monsters.size(); ++i) {
                 if (game->monsters[i] && !game->monsters[i]->isDead) o.hint += std::max(0.0, 80 - state.nearest[i]) / 8;

@@ -43,6 +43,8 @@ struct SearchOptions {
     // The aims of the first shot, degrees (a planned first shot at one thing).
     double firstFrom = -90;
     double firstTo = 90;
+    // Score for each physics unit that the level's loose bodies were pushed (0: not counted).
+    double pushWeight = 0;
     // Seconds of search before the best found so far is taken.
     int timeLimit = 600;
 };
