@@ -1,0 +1,168 @@
+// Finds the shortest win of a level that the search reaches and writes it as a runner script.
+//
+//   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
+//               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
+//               [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO]
+//               [--prefix FILE | --after FILE] [--push WEIGHT]
+//
+// With --prefix the run starts at the main menu and plays that script first (the way to the
+// level through the ones before it); --first is then the frame of the run after which the
+// level's first shot may come, and the script written holds the prefix too. --after goes on
+// from the shots of a --level run's script in the same way.
+//
+// The script's frames count from the start of `boltworks --headless --level N` with an empty
+// progress record: it closes the help pop-up at frame 12, then shoots. Exit 0 with a win, 1
+// without one (the file then holds the best state reached, and says so), 2 for a bad command
+// line. The last line of standard output gives the figures: level, won, shots, kills, target,
+// win frame.
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "Search.h"
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
+
+std::optional<double> number(const std::string& text, double low, double high) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && value >= low && value <= high) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+struct Command {
+    solve::SearchOptions search;
+    std::string out;
+};
+
+std::optional<Command> parse(int argc, char** argv) {
+    Command c;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        auto whole = [&](int low, int high) -> std::optional<int> {
+            const auto v = number(value, low, high);
+            if (!v || *v != static_cast<int>(*v)) return std::nullopt;
+            return static_cast<int>(*v);
+        };
+        std::optional<int> n;
+        if (name == "--level" && (n = whole(app::kFirstLevel, app::kLastLevel))) c.search.level = *n;
+        else if (name == "--seed" && (n = whole(0, 1 << 30))) c.search.seed = static_cast<std::uint64_t>(*n);
+        else if (name == "--beam" && (n = whole(1, 100))) c.search.beam = *n;
+        else if (name == "--max-shots" && (n = whole(1, 30))) c.search.maxShots = *n;
+        else if (name == "--jobs" && (n = whole(1, 64))) c.search.jobs = *n;
+        else if (name == "--first" && (n = whole(13, 100000))) c.search.firstFrame = *n;
+        else if (name == "--time" && (n = whole(1, 100000))) c.search.timeLimit = *n;
+        else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
+        else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
+        else if (name == "--out") c.out = value;
+        else if (name == "--push" && number(value, 0, 1000)) c.search.pushWeight = *number(value, 0, 1000);
+        else if (name == "--prefix" || name == "--after") {
+            // The way to the level from the main menu (--prefix), or shots of a --level run
+            // to go on from (--after, the help pop-up's click included): press, move, release
+            // and click lines.
+            std::ifstream in(value);
+            if (!in) return std::nullopt;
+            c.search.fromMenu = name == "--prefix";
+            c.search.closeHelp = false;
+            for (std::string line; std::getline(in, line);) {
+                line = line.substr(0, line.find('#'));
+                std::istringstream words(line);
+                solve::TimedEvent e;
+                std::string verb;
+                if (!(words >> e.frame >> verb)) continue;
+                using Kind = app::InputEvent::Kind;
+                if (verb == "press") e.event.kind = Kind::Press;
+                else if (verb == "move") e.event.kind = Kind::Move;
+                else if (verb == "release") e.event.kind = Kind::Release;
+                else if (verb == "click") e.event.kind = Kind::Click;
+                else return std::nullopt;
+                if (!(words >> e.event.x >> e.event.y)) return std::nullopt;
+                c.search.prefix.push_back(e);
+            }
+        }
+        else if (name == "--kills-plan") {
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                const auto k = number(item, 0, 100);
+                if (!k) return std::nullopt;
+                c.search.killsPlan.push_back(static_cast<int>(*k));
+            }
+        } else if (name == "--plan") {
+            // "2;2,3;0,1,2,3": the monsters dead after each shot, by set-up order from 0.
+            std::stringstream shots(value);
+            std::string shot;
+            while (std::getline(shots, shot, ';')) {
+                unsigned mask = 0;
+                std::stringstream list(shot);
+                std::string item;
+                while (std::getline(list, item, ',')) {
+                    const auto k = number(item, 0, 31);
+                    if (!k) return std::nullopt;
+                    mask |= 1u << static_cast<int>(*k);
+                }
+                c.search.deadPlan.push_back(mask);
+            }
+        } else if (name == "--first-aims") {
+            const auto colon = value.find(':');
+            const auto from = number(value.substr(0, colon), -90, 90);
+            const auto to = colon == std::string::npos ? std::nullopt : number(value.substr(colon + 1), -90, 90);
+            if (!from || !to || *from > *to) return std::nullopt;
+            c.search.firstFrom = *from;
+            c.search.firstTo = *to;
+        } else if (name == "--waits") {
+            c.search.waits.clear();
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                const auto w = number(item, 0, 10000);
+                if (!w) return std::nullopt;
+                c.search.waits.push_back(static_cast<int>(*w));
+            }
+            if (c.search.waits.empty()) return std::nullopt;
+        } else return std::nullopt;
+    }
+    if (argc % 2 == 0 || c.out.empty()) return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto command = parse(argc, argv);
+    if (!command) {
+        std::fprintf(stderr, "%s\n", kUsage);
+        return 2;
+    }
+    const auto& o = command->search;
+    const solve::Solution s = solve::solveLevel(o);
+    std::ofstream out(command->out);
+    char title[160];
+    std::snprintf(title, sizeof title, "# Level %d: %s, %d shots, %d of %d monsters killed%s\n", o.level,
+                  s.won ? "won" : "not won", s.shots, s.kills, s.target,
+                  s.won ? (", the win in frame " + std::to_string(s.winFrame) + " (seed " + std::to_string(o.seed) + ")").c_str()
+                        : " at best");
+    out << title << "# From the start of a --level run with an empty progress record: the help pop-up closes first.\n";
+    for (const auto& e : s.events) out << app::scriptLine(e.frame, e.event) << "\n";
+    if (!out) {
+        std::fprintf(stderr, "solve_level: cannot write %s\n", command->out.c_str());
+        return 2;
+    }
+    std::printf("level %d won %d shots %d kills %d target %d win %d\n", o.level, s.won ? 1 : 0, s.shots, s.kills,
+                s.target, s.winFrame);
+    return s.won ? 0 : 1;
+}
