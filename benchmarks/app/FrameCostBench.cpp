@@ -27,8 +27,11 @@
 //                          monsters are crushed and the win panel slides in (frame 86).
 //   Level25Barrels:        a shot that ricochets off the metal into the bomb barrel at the
 //                          top; the frames from the bolt's flight through the blast and its
-//                          end. (No shot from the cannon was found that reaches the four
-//                          barrels under the stone shelf.)
+//                          end.
+//   Level25ShelfBarrels:   the level's heaviest moment: its replayed solution (the
+//                          default seed), whose last shot sets off the four barrels under
+//                          the stone shelf one after another (frames 842-860), the last
+//                          monster dies and the win panel slides in.
 // BW_REDRAW=whole draws every frame whole, for comparison. BW_BENCH_FRAMES sets the number
 // of timed frames; for instruction counts run under callgrind with
 // --toggle-collect='*gameFrame*' (or '*engineFrame*').
@@ -42,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -63,7 +67,8 @@ using Clock = bench::FrameTimes::Clock;
 struct PlayCase {
     const char* name;
     int level;
-    // Input in the runner's script form ("FRAME press X Y" ...); empty for none.
+    // Input in the runner's script form ("FRAME press X Y" ...); empty for none. A name
+    // ending in ".script" is instead a file of tests/solutions/.
     const char* script;
     int skip;
     int timed;
@@ -82,6 +87,7 @@ const PlayCase CASES[] = {
                 "80 press 300 100\n81 move 300 120\n83 release 300 120\n",
      25, 180, 10},
     {"Level25Barrels", 25, CLOSE_HELP "30 press 300 212\n31 move 300 142\n33 release 300 142\n", 35, 60, 30},
+    {"Level25ShelfBarrels", 25, "level_25.script", 830, 60, 5},
 };
 
 // The level world that the stage shows: the first simulator in the display tree.
@@ -187,9 +193,12 @@ private:
         std::error_code error;
         fs::remove_all(folder / "save", error);
         options.saveDir = folder / "save";
-        if (*play.script) {
+        const std::string_view script = play.script;
+        if (script.ends_with(".script")) {
+            options.script = fs::path(BW_SOURCE_DIR) / "tests" / "solutions" / script;
+        } else if (!script.empty()) {
             options.script = folder / "input.txt";
-            std::ofstream(*options.script) << play.script;
+            std::ofstream(*options.script) << script;
         }
         return options;
     }
