@@ -93,7 +93,7 @@ void BakedPicture::bakeImage() const {
 }
 
 void BakedPicture::paintStill(const DrawContext& ctx) const {
-    if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+    bakeImage();
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     cairo_rectangle(cr, painted_.x, painted_.y, painted_.width, painted_.height);
@@ -112,7 +112,7 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
     if (!moving_ || stepX != stepX_ || stepY != stepY_) {
         const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
         if (dx == detail_ && dy == detail_) {
-            if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+            bakeImage();
             moving_ = full_;
         } else {
             moving_ = bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
