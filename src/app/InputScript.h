@@ -33,6 +33,8 @@ public:
 
     // The events of one frame (frames count from 1), in file order.
     const std::vector<InputEvent>& eventsOf(int frame) const;
+    // Every frame that has events, in order, with its events.
+    const std::map<int, std::vector<InputEvent>>& frames() const { return byFrame_; }
     // Sends the events of one frame to the stage.
     void deliver(int frame, platform::display::Stage& stage) const;
 

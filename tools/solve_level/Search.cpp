@@ -86,6 +86,16 @@ struct State {
 
 State state;
 
+// A --level run with an empty record opens the help pop-up: its close button, clicked once the
+// pop-up has slid in.
+TimedEvent helpClosed() {
+    TimedEvent close{12, {}};
+    close.event.kind = app::InputEvent::Kind::Click;
+    close.event.x = 514;
+    close.event.y = 114;
+    return close;
+}
+
 Game* level() {
     const script::Main* main = script::Main::main;
     return main && main->game ? main->game.get() : nullptr;
@@ -213,13 +223,7 @@ bool expand(int frame) {
 
 void before(int frame, platform::display::Stage& stage) {
     if (state.mode == Mode::Start) deliver(state.options.prefix, frame, stage);
-    if (state.mode == Mode::Start && state.options.closeHelp && frame == 12) {
-        app::InputEvent close;
-        close.kind = app::InputEvent::Kind::Click;
-        close.x = 514;
-        close.y = 114;
-        app::deliverEvent(close, stage);
-    }
+    if (state.mode == Mode::Start && state.options.closeHelp) deliver({helpClosed()}, frame, stage);
     if (state.mode == Mode::Replay) deliver(state.replay, frame, stage);
     if (state.mode == Mode::Shot) {
         std::vector<TimedEvent> events(state.outcome.events, state.outcome.events + state.outcome.eventCount);
@@ -319,13 +323,7 @@ Solution solveLevel(const SearchOptions& options) {
 
     Solution solution;
     std::vector<TimedEvent> start;
-    if (options.closeHelp) {
-        app::InputEvent close;
-        close.kind = app::InputEvent::Kind::Click;
-        close.x = 514;
-        close.y = 114;
-        start.push_back({12, close});
-    }
+    if (options.closeHelp) start.push_back(helpClosed());
 
     state.search = [&] {
         std::vector<Node> beam{Node{{}, options.firstFrame, 0, 0, 0}};

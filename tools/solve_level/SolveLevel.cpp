@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "Search.h"
 #include "app/InputScript.h"
@@ -78,20 +79,16 @@ std::optional<Command> parse(int argc, char** argv) {
             if (!in) return std::nullopt;
             c.search.fromMenu = name == "--prefix";
             c.search.closeHelp = false;
-            for (std::string line; std::getline(in, line);) {
-                line = line.substr(0, line.find('#'));
-                std::istringstream words(line);
-                solve::TimedEvent e;
-                std::string verb;
-                if (!(words >> e.frame >> verb)) continue;
-                using Kind = app::InputEvent::Kind;
-                if (verb == "press") e.event.kind = Kind::Press;
-                else if (verb == "move") e.event.kind = Kind::Move;
-                else if (verb == "release") e.event.kind = Kind::Release;
-                else if (verb == "click") e.event.kind = Kind::Click;
-                else return std::nullopt;
-                if (!(words >> e.event.x >> e.event.y)) return std::nullopt;
-                c.search.prefix.push_back(e);
+            auto parsed = app::InputScript::parse(in);
+            if (!std::holds_alternative<app::InputScript>(parsed)) return std::nullopt;
+            using Kind = app::InputEvent::Kind;
+            for (const auto& [frame, events] : std::get<app::InputScript>(parsed).frames()) {
+                for (const app::InputEvent& event : events) {
+                    if (event.kind != Kind::Press && event.kind != Kind::Move && event.kind != Kind::Release &&
+                        event.kind != Kind::Click)
+                        return std::nullopt;
+                    c.search.prefix.push_back({frame, event});
+                }
             }
         }
         else if (name == "--kills-plan") {
