@@ -1,5 +1,6 @@
 #pragma once
 // A headless run of the real game with a script, its trace read back by frame.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct GameRun {
     // The first frame from `from` on whose field has that value; 0 when none has.
     int firstFrame(const std::string& field, const nlohmann::json& value, int from = 1) const;
 };
+
+// A run's trace file, its records by frame.
+std::map<int, nlohmann::json> readTrace(const std::filesystem::path& file);
+// Writes script lines into the folder as a runner script; returns its path.
+std::filesystem::path writeScript(const ScratchFolder& folder, const std::string& name,
+                                  const std::vector<std::string>& lines);
 
 // Runs `frames` frames of the game headless, with the script's lines, its progress kept in
 // folder/saves, and the extra arguments.

@@ -68,13 +68,18 @@ fs::path ScratchFolder::write(const std::string& name, const std::string& text) 
 }
 
 void writeProgress(const ScratchFolder& folder, const std::vector<int>& solvedLevels) {
+    std::vector<int> best(25, 0);
+    for (int level : solvedLevels) best.at(static_cast<std::size_t>(level - 1)) = 1;
+    writeRecord(folder, best);
+}
+
+void writeRecord(const ScratchFolder& folder, const std::vector<int>& bestScores) {
     std::string best, solved;
     int total = 0;
-    for (int level = 1; level <= 25; ++level) {
-        const bool won = std::find(solvedLevels.begin(), solvedLevels.end(), level) != solvedLevels.end();
-        best += std::string(level > 1 ? "," : "") + (won ? "1" : "0");
-        solved += std::string(level > 1 ? "," : "") + (won ? "true" : "false");
-        total += won;
+    for (std::size_t i = 0; i < bestScores.size(); ++i) {
+        best += std::string(i > 0 ? "," : "") + std::to_string(bestScores[i]);
+        solved += std::string(i > 0 ? "," : "") + (bestScores[i] > 0 ? "true" : "false");
+        total += bestScores[i];
     }
     folder.write("saves/saveGame.json", "{\"bestScore\":[" + best + "],\"solved\":[" + solved + "],\"total\":" +
                                             std::to_string(total) + "}");

@@ -35,5 +35,8 @@ std::string readFile(const std::filesystem::path& file);
 // Writes a progress record into folder/saves (the runs' --save-dir) in which the given levels
 // are solved, each in one shot. With any level solved, no help pop-up opens over a level.
 void writeProgress(const ScratchFolder& folder, const std::vector<int>& solvedLevels);
+// Writes a progress record with these best shot counts, level 1 first (25 of them; 0: not
+// solved), and their total.
+void writeRecord(const ScratchFolder& folder, const std::vector<int>& bestScores);
 
 }  // namespace app::testing

@@ -30,8 +30,7 @@ class LevelSolution : public ::testing::TestWithParam<Solved> {};
 
 TEST_P(LevelSolution, WinsWithItsShotsAndTheNextLevelSavesTheRecord) {
     const Solved s = GetParam();
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%02d.script", s.level);
+    const std::string name = testnames::level(s.level) + ".script";
     const auto script = scriptLines(solutionFile(name));
     ASSERT_FALSE(script.empty()) << name;
     const std::vector<std::string> arguments = {"--level", std::to_string(s.level)};

@@ -6,6 +6,7 @@
 // the record holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -24,13 +25,6 @@ namespace fs = std::filesystem;
 constexpr int kAfterLastEvent = 600;
 // The debug line of the leaderboard's score: the total shots and these words.
 constexpr const char* kScoreLine = "这里提交分数";
-
-std::vector<json> readTrace(const fs::path& file) {
-    std::vector<json> frames;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);) frames.push_back(json::parse(line));
-    return frames;
-}
 
 // A new run with the folder's record: the main menu, then the grid, shown at frame 40.
 PngPicture gridOf(const ScratchFolder& folder) {
@@ -60,11 +54,7 @@ TEST(WholeGameRunTest, TheLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
     const auto script = scriptLines(solutionFile("whole_game.script"));
     ASSERT_FALSE(script.empty());
     ScratchFolder folder;
-    const auto input = folder.write("input.script", [&] {
-        std::string text;
-        for (const auto& line : script) text += line + "\n";
-        return text;
-    }());
+    const auto input = writeScript(folder, "input.script", script);
     const auto traceFile = folder / "trace.jsonl";
     const Ran ran = runToEnd(BW_EXECUTABLE,
                              {"--headless", "--frames", std::to_string(lastFrame(script) + kAfterLastEvent), "--save-dir",
@@ -76,14 +66,17 @@ TEST(WholeGameRunTest, TheLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
 
     // Each level's win, in order. Where the run's state asked for other shots than the level's
     // own solution, the level's count may differ from its solution's.
-    std::size_t at = 0;
+    auto at = trace.begin();
     std::vector<int> shots;
     for (int level = 1; level <= played; ++level) {
-        while (at < trace.size() && !(trace[at]["panel"] == "win" && trace[at]["level"] == level)) ++at;
-        ASSERT_LT(at, trace.size()) << "level " << level << " is not won";
-        EXPECT_EQ(trace[at]["kills"], trace[at]["target"]) << "level " << level;
-        EXPECT_EQ(trace[at]["saves"], json::array({"saveGame"})) << "level " << level << ": saved at the win";
-        shots.push_back(trace[at]["shoots"].get<int>());
+        at = std::find_if(at, trace.end(), [&](const auto& frame) {
+            return frame.second["panel"] == "win" && frame.second["level"] == level;
+        });
+        ASSERT_NE(at, trace.end()) << "level " << level << " is not won";
+        const json& won = at->second;
+        EXPECT_EQ(won["kills"], won["target"]) << "level " << level;
+        EXPECT_EQ(won["saves"], json::array({"saveGame"})) << "level " << level << ": saved at the win";
+        shots.push_back(won["shoots"].get<int>());
     }
     int totalShots = 0;
     for (int n : shots) totalShots += n;
@@ -110,24 +103,19 @@ TEST(WholeGameRunTest, TheLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
         EXPECT_EQ(score, std::floor(25 * 1000 + (100.0 / totalShots) * 10) * 10);
     }
     EXPECT_EQ(sent, wholeGame ? 1 : 0) << "one leaderboard score, once all 25 are solved";
-    for (const auto& frame : trace) {
+    for (const auto& [number, frame] : trace) {
         for (const auto& call : frame["bridge"]) {
             const std::string name = call["call"];
-            EXPECT_TRUE(name.starts_with("admob_") || name.starts_with("Umeng_")) << name << " in frame " << frame["frame"];
+            EXPECT_TRUE(name.starts_with("admob_") || name.starts_with("Umeng_")) << name << " in frame " << number;
         }
     }
 
     // A new run's grid looks as that of a record written with the same wins.
     const PngPicture grid = gridOf(folder);
     ScratchFolder expected;
-    std::string best, solved;
-    for (int level = 1; level <= 25; ++level) {
-        const bool won = level <= played;
-        best += std::string(level > 1 ? "," : "") + std::to_string(won ? shots[level - 1] : 0);
-        solved += std::string(level > 1 ? "," : "") + (won ? "true" : "false");
-    }
-    expected.write("saves/saveGame.json",
-                   "{\"bestScore\":[" + best + "],\"solved\":[" + solved + "],\"total\":" + std::to_string(totalShots) + "}");
+    std::vector<int> best = shots;
+    best.resize(25, 0);
+    writeRecord(expected, best);
     const PngPicture wanted = gridOf(expected);
     ASSERT_GT(grid.width, 0);
     ASSERT_EQ(grid.width, wanted.width);
