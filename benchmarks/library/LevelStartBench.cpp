@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Game.h"
 #include "app/GameApp.h"
@@ -32,6 +34,8 @@
 #include "platform/display/BitmapData.h"
 #include "script/Main.h"
 #include "script/gameplay/Game.h"
+#include "script/gameplay/ScoreSystem.h"
+#include "script/render/LevelArtAhead.h"
 #include "support/LevelScene.h"
 
 namespace {
@@ -84,27 +88,40 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 // the frame that starts the level, the frames of its fade-in and the frame in which the level
 // itself is back on the display and its world steps for the first time (levelFrame_ms: the
 // starting frame alone). The main menu is up before, untimed, for as many frames as a player
-// spends in the menus at the least (the menus bake the art that levels share meanwhile). The
-// saved record is empty, so the level's help pop-up opens with it, as in a player's first run.
+// spends in the menus at the least (the menus bake the art that levels share meanwhile, and
+// then that of the level most likely next). The saved record has the levels before the one
+// started solved, so that it is the first open level not solved yet, the one the menus bake
+// ahead: level 1 starts on an empty record, and its help pop-up opens with it, as in a
+// player's first run.
 //
-//   GameLevelStartFirstOfRun: the baked art is forgotten before the run's main menu, as in a
-//                             new run of the program.
-//   GameLevelRestart:         the level is started again, as R or the HUD's restart do.
+//   GameLevelStartFirstOfRun:    the baked art is forgotten before the run's main menu, as in
+//                                a new run of the program.
+//   GameLevelStartFewMenuFrames: the same after only the menu frames of the second argument.
+//   GameLevelRestart:            the level is started again, as R or the HUD's restart do.
+//
+// menuFramesNeeded: the menu frames after which the menus have baked all they bake ahead for
+// that level (frames run back to back here; a player's take 25 ms each).
 class GameRun {
 public:
     // The fewest frames of menus before a level that a player reaches through them: the main
     // menu's fade-in and fade-out, the level grid's fade-in and fade-out, 10 frames each.
     static constexpr int MENU_FRAMES = 4 * script::Main::SLOW_FADE;
 
-    explicit GameRun(const std::filesystem::path& saves) {
+    GameRun(const std::filesystem::path& saves, int level, int menuFrames = MENU_FRAMES) {
+        writeRecord(saves, level);
         app::registerGame(app::gameApp());
         app::Options options;
         options.headless = true;
         options.saveDir = saves;
         session_ = std::make_unique<app::Session>(options);
         session_->startGame();
-        for (int i = 0; i < MENU_FRAMES; ++i) frame();
+        for (int i = 0; i < menuFrames; ++i) {
+            frame();
+            if (!needed_ && script::Main::main->artAhead() && script::Main::main->artAhead()->done(level)) needed_ = i + 1;
+        }
     }
+    // The menu frames it took to bake ahead all the menus bake for the level; 0: not done.
+    int menuFramesNeeded() const { return needed_; }
     ~GameRun() { session_.reset(); }
 
     void frame() {
@@ -125,7 +142,23 @@ public:
     }
 
 private:
+    // Levels 1 to level - 1 solved, each at its par.
+    static void writeRecord(const std::filesystem::path& saves, int level) {
+        std::filesystem::create_directories(saves);
+        std::string best, solved;
+        int total = 0;
+        for (int i = 1; i <= script::gameplay::ScoreSystem::LEVELS; ++i) {
+            const int par = i < level ? script::gameplay::ScoreSystem::bestResults[static_cast<std::size_t>(i - 1)] : 0;
+            total += par;
+            best += (i > 1 ? "," : "") + std::to_string(par);
+            solved += std::string(i > 1 ? "," : "") + (i < level ? "true" : "false");
+        }
+        std::ofstream(saves / "saveGame.json")
+            << "{\"bestScore\":[" << best << "],\"solved\":[" << solved << "],\"total\":" << total << "}";
+    }
+
     std::unique_ptr<app::Session> session_;
+    int needed_ = 0;
     platform::display::BitmapData screen_{640, 480, false};
     int frame_ = 1;
 };
@@ -134,7 +167,7 @@ std::filesystem::path saveFolder() {
     return std::filesystem::temp_directory_path() / ("bw-levelstart-" + std::to_string(::getpid()));
 }
 
-void startThroughGame(benchmark::State& state, bool restart) {
+void startThroughGame(benchmark::State& state, bool restart, int menuFrames = GameRun::MENU_FRAMES) {
     const int level = static_cast<int>(state.range(0));
     if (levels::Levels::level(level) == nullptr) {
         state.SkipWithError("no document for this level");
@@ -144,9 +177,10 @@ void startThroughGame(benchmark::State& state, bool restart) {
     std::filesystem::remove_all(saves);
     platform::debug::setSink([](const std::string&) {});
     double startFrame = 0;
+    int needed = 0;
     std::unique_ptr<GameRun> run;
     if (restart) {
-        run = std::make_unique<GameRun>(saves);
+        run = std::make_unique<GameRun>(saves, level, menuFrames);
         if (!run->timedLevelStartInGame([level] { script::Main::main->startLevel(level); }, startFrame)) {
             state.SkipWithError("the level did not start");
             run.reset();
@@ -160,7 +194,8 @@ void startThroughGame(benchmark::State& state, bool restart) {
         if (!restart) {
             run.reset();
             library::art::clearBakedArt();
-            run = std::make_unique<GameRun>(saves);
+            run = std::make_unique<GameRun>(saves, level, menuFrames);
+            needed = std::max(needed, run->menuFramesNeeded());
         }
         state.ResumeTiming();
         auto start = [level, restart] {
@@ -179,16 +214,21 @@ void startThroughGame(benchmark::State& state, bool restart) {
     run.reset();
     const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
     state.counters["levelFrame_ms"] = benchmark::Counter(startFrame / static_cast<double>(iterations));
+    if (!restart) state.counters["menuFramesNeeded"] = benchmark::Counter(needed);
     platform::debug::setSink({});
     std::filesystem::remove_all(saves);
 }
 
 void GameLevelStartFirstOfRun(benchmark::State& state) { startThroughGame(state, false); }
 void GameLevelRestart(benchmark::State& state) { startThroughGame(state, true); }
+void GameLevelStartFewMenuFrames(benchmark::State& state) {
+    startThroughGame(state, false, static_cast<int>(state.range(1)));
+}
 
 BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 20})->Args({1, 30})->Args({25, 30})->Unit(benchmark::kMillisecond);
 
 // The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
 // the longest piece (longestStep_ms), which is what it adds to one menu frame at most.
@@ -211,5 +251,49 @@ void SharedArtBakedAhead(benchmark::State& state) {
     library::art::clearBakedArt();
 }
 BENCHMARK(SharedArtBakedAhead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The static art of one level baked ahead, as the menus bake it once the shared art is baked:
+// a step a menu frame while the worker paints the level's images. Timed: from the first step
+// until all is baked. longestStep_ms is the most a menu frame spends on it (the worker's
+// painting is not in any frame); steps: the menu frames it took, at the game's 40 frames a
+// second (a frame waits out its 25 ms).
+void LevelArtBakedAhead(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    library::install();
+    double longest = 0, mainThread = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library::art::clearBakedArt();
+        while (library::bakeSharedArtStep()) {
+        }
+        auto ahead = std::make_unique<script::render::LevelArtAhead>();
+        frames = 0;
+        state.ResumeTiming();
+        while (!ahead->done(level) && frames < 10000) {
+            const auto begin = std::chrono::steady_clock::now();
+            ahead->menuFrame({level}, true);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            longest = std::max(longest, ms);
+            mainThread += ms;
+            ++frames;
+            std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
+        }
+        state.PauseTiming();
+        ahead.reset();
+        state.ResumeTiming();
+    }
+    const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["longestStep_ms"] = benchmark::Counter(longest);
+    state.counters["mainThread_ms"] = benchmark::Counter(mainThread / static_cast<double>(iterations));
+    state.counters["steps"] = benchmark::Counter(frames);
+    state.counters["baked_MB"] = benchmark::Counter(static_cast<double>(library::art::bakedBytes()) / (1 << 20));
+    library::art::clearBakedArt();
+}
+BENCHMARK(LevelArtBakedAhead)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace

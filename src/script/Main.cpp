@@ -4,7 +4,6 @@
 
 #include "bridge/MyInterface.h"
 #include "levels/Levels.h"
-#include "library/SharedArt.h"
 #include "library/SymbolNames.h"
 #include "myview/HelpView.h"
 #include "platform/debug/DebugLine.h"
@@ -19,6 +18,7 @@
 #include "script/menu/LevelsMenu.h"
 #include "script/menu/MainMenu.h"
 #include "script/render/Fade.h"
+#include "script/render/LevelArtAhead.h"
 
 namespace script {
 
@@ -81,6 +81,7 @@ void Main::startUp() {
     }
     score = std::make_unique<gameplay::ScoreSystem>();
     score->loadGame();
+    artAhead_ = std::make_unique<render::LevelArtAhead>();
     mainMenu = std::make_shared<menu::MainMenu>();
     levelsMenu = std::make_shared<menu::LevelsMenu>();
     if (firstLevel >= 1 && firstLevel <= gameplay::ScoreSystem::LEVELS) {
@@ -94,10 +95,11 @@ void Main::startUp() {
     followPointer();
     addEventListener(EventType::ENTER_FRAME, [this](platform::display::Event&) {
         followPointer();
-        // While a menu is up (and not fading in), the art that every level shares is baked
-        // ahead, a piece a frame, so that the first level of the run starts without baking it.
+        // While a menu is up (and not fading in), the art that every level shares and then the
+        // static art of the levels likely next are baked ahead, a piece a frame, so that the
+        // level the player starts copies it.
         const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
-        if (menu && !screenFade_.lock()) library::bakeSharedArtStep();
+        if (menu && artAhead_ && score) artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock());
     });
 }
 
@@ -145,6 +147,7 @@ void Main::restartLevel() {
         showLevelsMenu();
         return;
     }
+    if (artAhead_) artAhead_->beforeStart(levelNumber);
     destroyGame();
     for (const auto& menu : {std::static_pointer_cast<platform::display::DisplayObject>(mainMenu),
                              std::static_pointer_cast<platform::display::DisplayObject>(levelsMenu)}) {

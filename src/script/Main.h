@@ -24,6 +24,9 @@ class ScoreSystem;
 namespace script::media {
 class Music;
 }
+namespace script::render {
+class LevelArtAhead;
+}
 namespace script::menu {
 class MainMenu;
 class LevelsMenu;
@@ -88,6 +91,8 @@ public:
     void showGmaeList();
 
     Screen screen() const { return screen_; }
+    // What the menus baked ahead for the levels (null before start-up).
+    const render::LevelArtAhead* artAhead() const { return artAhead_.get(); }
 
     // The owner of the application's own frame-delayed calls (screen changes); they die with
     // the root.
@@ -110,6 +115,8 @@ private:
     platform::display::ListenerId keyListener_ = 0;
     // The fade-in of the menu screen last put up, while it runs.
     std::weak_ptr<platform::display::DisplayObject> screenFade_;
+    // The art the menus bake for the levels.
+    std::unique_ptr<render::LevelArtAhead> artAhead_;
 };
 
 }  // namespace script

@@ -64,6 +64,8 @@ int side(double units, double detail) {
     return static_cast<int>(std::min<double>(px, MAX_SIDE));
 }
 
+}  // namespace
+
 Surface paintImage(Rect box, const Painter& paint, double detailX, double detailY) {
     const int w = side(box.width, detailX);
     const int h = side(box.height, detailY);
@@ -79,8 +81,6 @@ Surface paintImage(Rect box, const Painter& paint, double detailX, double detail
     return Surface(raw, cairo_surface_destroy);
 }
 
-}  // namespace
-
 Surface bake(const std::string& key, Rect box, const Painter& paint, double detailX, double detailY) {
     Cache& c = cache();
     if (auto found = c.entries.find(key); found != c.entries.end()) {
@@ -90,6 +90,12 @@ Surface bake(const std::string& key, Rect box, const Painter& paint, double deta
     Surface image = paintImage(box, paint, detailX, detailY);
     c.keep(key, Painting{image, 0, 0});
     return image;
+}
+
+bool hasImage(const std::string& key) { return cache().entries.count(key) != 0; }
+
+void keepImage(const std::string& key, Surface image) {
+    if (image) cache().keep(key, Painting{std::move(image), 0, 0});
 }
 
 // Paintings are named apart from images.
@@ -119,5 +125,7 @@ void clearBakedArt() {
 }
 
 std::size_t bakedBytes() { return cache().bytes; }
+
+std::size_t bakedBudget() { return BUDGET; }
 
 }  // namespace library::art

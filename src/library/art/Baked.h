@@ -50,9 +50,21 @@ struct Painting {
 std::optional<Painting> findPainting(const std::string& key);
 void keepPainting(const std::string& key, Painting painting);
 
+// Paints the art into a new image, as bake does the first time its key is asked for. It
+// touches nothing but the new image and what `paint` touches: another thread may run it for a
+// painter that shares nothing (see keepImage).
+Surface paintImage(platform::display::Rect box, const Painter& paint, double detailX, double detailY);
+// Whether an image is kept under `key`.
+bool hasImage(const std::string& key);
+// Keeps `image` under `key` as bake would keep it: an image painted ahead by paintImage with
+// the box, painter and detail that bake is given for that key.
+void keepImage(const std::string& key, Surface image);
+
 // Forgets every baked image and painting (tests of the budget and of the art itself).
 void clearBakedArt();
 std::size_t bakedBytes();
+// The bytes that the images and paintings kept may take in all.
+std::size_t bakedBudget();
 // Counts the times the baked art was forgotten.
 std::uint64_t bakedArtGeneration();
 

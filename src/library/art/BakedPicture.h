@@ -35,6 +35,15 @@ public:
     const Surface& fullImage() const { return full_; }
     // Bakes the full image now, ahead of the first drawing that needs it.
     void bakeImage() const;
+    // What baking the full image paints: paintImage(painted, paint, detail, detail), kept under
+    // key. Its painter is a copy.
+    struct ImageOrder {
+        std::string key;
+        platform::display::Rect painted;
+        Painter paint;
+        double detail;
+    };
+    ImageOrder imageOrder() const { return {key_, painted_, paint_, detail_}; }
     const Surface& movingImage() const { return moving_; }
 
 protected:

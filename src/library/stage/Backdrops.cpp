@@ -1,5 +1,6 @@
 // "Back_01" to "Back_25": the halls behind the levels. Five halls of five levels each share a
 // palette; every level gets its own arrangement of wall panels, pipes, girders, gears and lamps.
+// A hall's painter shares nothing: the menus paint it on a worker thread (see LevelArt.h).
 #include <cmath>
 #include <cstdio>
 #include <string>

@@ -1,6 +1,7 @@
 // "Walls_01" to "Walls_25": each level's walls, drawn from the static bodies of its document so
 // that the picture lies exactly on them where the document places it. A level without a
-// document yet has an empty walls picture.
+// document yet has an empty walls picture. The painter keeps copies of the shapes it paints
+// and shares nothing: the menus paint it on a worker thread (see LevelArt.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,235 @@
+#include "script/render/LevelArtAhead.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include "levels/Levels.h"
+#include "library/Library.h"
+#include "library/SharedArt.h"
+#include "library/art/BakedPicture.h"
+#include "library/stage/LevelArt.h"
+#include "parser/Simulator.h"
+#include "parser/display/LayerManager.h"
+#include "parser/utils/ImporterTrace.h"
+#include "script/gameplay/ScoreSystem.h"
+#include "script/render/Render.h"
+
+namespace script::render {
+
+namespace art = library::art;
+
+namespace {
+
+// The static layers, by index in the document, as the level's start snapshots them.
+constexpr int STATIC_WALLS = 2;
+constexpr int STATIC_BACK = 0;
+
+bool isStatic(int index) { return index == STATIC_WALLS || index == STATIC_BACK; }
+
+// The level's document with the bodies and joints of every other layer left out; null when a
+// static layer holds more than pictures (something a picture-only build would not show alike).
+std::unique_ptr<pugi::xml_document> staticPart(const pugi::xml_document& document) {
+    auto part = std::make_unique<pugi::xml_document>();
+    pugi::xml_node world = part->append_copy(document.document_element());
+    int index = 0;
+    for (pugi::xml_node layer : world.child("layers").children()) {
+        if (layer.type() != pugi::node_element) continue;
+        if (isStatic(index++)) {
+            for (pugi::xml_node element : layer.child("bodies").children()) {
+                if (element.type() == pugi::node_element && std::string_view(element.name()) != "sprite") return nullptr;
+            }
+            if (layer.child("joints").first_child()) return nullptr;
+            continue;
+        }
+        for (const char* part : {"bodies", "joints"}) {
+            pugi::xml_node list = layer.child(part);
+            while (list.first_child()) list.remove_child(list.first_child());
+        }
+    }
+    return part;
+}
+
+// The images of the level's own walls and hall pictures in its static layers that are not
+// baked yet.
+std::vector<art::BakedPicture::ImageOrder> missingImages(const pugi::xml_document& part) {
+    std::vector<art::BakedPicture::ImageOrder> orders;
+    int index = 0;
+    for (pugi::xml_node layer : part.document_element().child("layers").children()) {
+        if (layer.type() != pugi::node_element || !isStatic(index++)) continue;
+        for (pugi::xml_node sprite : layer.child("bodies").children("sprite")) {
+            const std::string_view image = sprite.child("location").attribute("image").as_string();
+            if (!library::stage::paintsOnAnyThread(image)) continue;
+            const auto picture = library::pictures().create(image);
+            const auto* baked = dynamic_cast<const art::BakedPicture*>(picture.get());
+            if (!baked) continue;
+            auto order = baked->imageOrder();
+            const bool listed = std::any_of(orders.begin(), orders.end(), [&](const auto& o) { return o.key == order.key; });
+            if (!listed && !art::hasImage(order.key)) orders.push_back(std::move(order));
+        }
+    }
+    return orders;
+}
+
+}  // namespace
+
+LevelArtAhead::~LevelArtAhead() {
+    if (job_ && job_->images.valid()) job_->images.wait();
+}
+
+void LevelArtAhead::forgetIfArtWas() {
+    if (generation_ == art::bakedArtGeneration()) return;
+    generation_ = art::bakedArtGeneration();
+    sharedLeft_ = true;
+    done_.clear();
+    level_ = 0;
+    next_ = Next::LAUNCH;
+    staticPart_.reset();
+}
+
+void LevelArtAhead::collect(bool wait) {
+    if (!job_) return;
+    if (!wait && job_->images.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+        auto images = job_->images.get();
+        if (job_->generation == art::bakedArtGeneration()) {
+            for (std::size_t i = 0; i < images.size() && i < job_->keys.size(); ++i) {
+                if (!art::hasImage(job_->keys[i])) art::keepImage(job_->keys[i], std::move(images[i]));
+            }
+        }
+    } catch (...) {
+        // Out of memory on the worker: the level bakes its images itself.
+    }
+    job_.reset();
+}
+
+void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
+    forgetIfArtWas();
+    collect(false);
+    if (!mayStep) return;
+    const bool sharedStep = sharedLeft_;
+    if (sharedStep) sharedLeft_ = library::bakeSharedArtStep();
+    if (!pickLevel(levels)) return;
+    // Starting the worker costs the frame next to nothing: it goes beside a step of the shared art.
+    if (next_ == Next::LAUNCH) {
+        launched_ = launch();
+        next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
+        if (!staticPart_) {
+            done_.insert(level_);
+            level_ = 0;
+        }
+        return;
+    }
+    if (!sharedStep) levelStep();
+}
+
+bool LevelArtAhead::pickLevel(const std::vector<int>& levels) {
+    if (level_ != 0) return true;
+    if (art::bakedBytes() > art::bakedBudget() / 2) return false;
+    for (int level : levels) {
+        if (done_.count(level) || !levels::Levels::level(level)) continue;
+        level_ = level;
+        next_ = Next::LAUNCH;
+        return true;
+    }
+    return false;
+}
+
+bool LevelArtAhead::launch() {
+    staticPart_.reset();
+    const pugi::xml_document* document = levels::Levels::level(level_);
+    if (!document) return false;
+    staticPart_ = staticPart(*document);
+    if (!staticPart_ || noWorker_ || job_) return false;
+    auto orders = missingImages(*staticPart_);
+    if (orders.empty()) return false;
+    Job job;
+    job.level = level_;
+    job.generation = art::bakedArtGeneration();
+    for (const auto& order : orders) job.keys.push_back(order.key);
+    try {
+        // The worker owns its orders, painters included: nothing it touches is shared.
+        job.images = std::async(std::launch::async, [orders = std::move(orders)] {
+            std::vector<art::Surface> images;
+            for (const auto& o : orders) images.push_back(art::paintImage(o.painted, o.paint, o.detail, o.detail));
+            return images;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the levels bake their own art, as they did.
+        noWorker_ = true;
+        return false;
+    }
+    job_ = std::move(job);
+    return true;
+}
+
+bool LevelArtAhead::levelStep() {
+    if (job_) return false;  // the worker paints still
+    if (!staticPart_) return false;
+    // Images that did not come (no worker, or dropped) would be painted within this frame:
+    // the level is left to bake them at its start instead.
+    if (!missingImages(*staticPart_).empty()) {
+        if (!launched_ && !noWorker_ && launch()) {
+            launched_ = true;
+            return true;
+        }
+        done_.insert(level_);
+        level_ = 0;
+        next_ = Next::LAUNCH;
+        staticPart_.reset();
+        return false;
+    }
+    if (next_ == Next::WALLS) {
+        snapshot(STATIC_WALLS, true);
+        next_ = Next::HALL;
+        return true;
+    }
+    snapshot(STATIC_BACK, false);
+    done_.insert(level_);
+    level_ = 0;
+    next_ = Next::LAUNCH;
+    staticPart_.reset();
+    return true;
+}
+
+void LevelArtAhead::snapshot(int index, bool transparent) {
+    // The trace lines of the document's values come at the level's own start.
+    auto previous = parser::utils::setImportTraceSink([](std::string_view) {});
+    auto part = std::make_shared<parser::Simulator>();
+    part->setRenderType(parser::Simulator::SPRITES);
+    part->start(staticPart_->document_element());
+    if (auto layer = part->layers->getLayerByIndex(index)) Render::renderDisplay(layer, false, transparent, false);
+    part->destroy();
+    part.reset();
+    parser::utils::setImportTraceSink(std::move(previous));
+}
+
+void LevelArtAhead::beforeStart(int level) {
+    forgetIfArtWas();
+    if (job_ && job_->level == level) collect(true);
+}
+
+bool LevelArtAhead::done(int level) const { return generation_ == art::bakedArtGeneration() && done_.count(level) != 0; }
+
+std::vector<int> likelyLevels(const gameplay::ScoreSystem& record) {
+    const int opened = std::clamp(record.getOpened(), 1, gameplay::ScoreSystem::LEVELS);
+    int first = 1;
+    for (int level = 1; level <= opened; ++level) {
+        const auto i = static_cast<std::size_t>(level - 1);
+        if (i >= record.solved.size() || !record.solved[i]) {
+            first = level;
+            break;
+        }
+    }
+    std::vector<int> levels{first};
+    for (int d = 1; d < opened; ++d) {
+        for (int level : {first + d, first - d}) {
+            if (level >= 1 && level <= opened) levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+}  // namespace script::render

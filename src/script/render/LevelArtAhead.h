@@ -1,0 +1,93 @@
+#pragma once
+// What the menus bake ahead while the player chooses, a step a frame: first the art that every
+// level shares (library/SharedArt.h), then the static layers of the levels the player is most
+// likely to start next, so that such a level starts by copying them.
+//
+// For each of those levels, in turn:
+//   1. its walls and hall images are painted on a worker thread: their painters hold copies of
+//      all they paint and draw nothing from the game's random generator (library/stage). The
+//      main thread keeps them with the baked art once they are painted;
+//   2. a step each, its two static layers are built apart from any level, from the level's own
+//      document with everything else left out, and snapshot as the level's start snapshots
+//      them. That leaves the paintings that the start then copies (see
+//      library/art/SharedPainting.h): the same calls on the same images, so the same pixels.
+// The levels go on while the art kept stays within half of its budget.
+//
+// A level started before its art is baked bakes what is missing itself, as it always did.
+// The worker is waited for when its own level starts and when this goes (at quit); images it
+// painted after the baked art was forgotten are dropped.
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "library/art/Baked.h"
+
+namespace script::gameplay {
+class ScoreSystem;
+}
+
+namespace script::render {
+
+class LevelArtAhead {
+public:
+    LevelArtAhead() = default;
+    ~LevelArtAhead();
+    LevelArtAhead(const LevelArtAhead&) = delete;
+    LevelArtAhead& operator=(const LevelArtAhead&) = delete;
+
+    // A frame with a menu up. `levels`: the levels to bake, most likely first. `mayStep`:
+    // whether the frame may take a step of work (not while a menu fades in); images the worker
+    // finished are kept in any case.
+    void menuFrame(const std::vector<int>& levels, bool mayStep);
+    // Before `level` starts: its images, while the worker paints them, are waited for and kept.
+    void beforeStart(int level);
+
+    // Whether the work on `level` is over since the art was last forgotten: its static layers
+    // are baked, or it was left to bake them at its start.
+    bool done(int level) const;
+    // Whether the worker is painting.
+    bool painting() const { return job_.has_value(); }
+
+private:
+    struct Job {
+        int level = 0;
+        std::uint64_t generation = 0;
+        std::vector<std::string> keys;
+        std::future<std::vector<library::art::Surface>> images;
+    };
+    // The next step of the level worked on, in order.
+    enum class Next { LAUNCH, WALLS, HALL };
+
+    void forgetIfArtWas();
+    void collect(bool wait);
+    // A step of the level's work; false when there was none to take.
+    bool levelStep();
+    bool pickLevel(const std::vector<int>& levels);
+    // Starts the worker on the level's missing images; false when none are missing.
+    bool launch();
+    // Snapshots the static layer `index` of the level worked on.
+    void snapshot(int index, bool transparent);
+
+    std::uint64_t generation_ = 0;
+    bool sharedLeft_ = true;
+    bool noWorker_ = false;
+    std::set<int> done_;
+    int level_ = 0;
+    Next next_ = Next::LAUNCH;
+    bool launched_ = false;
+    // The level's document with only its static layers' pictures left.
+    std::unique_ptr<pugi::xml_document> staticPart_;
+    std::optional<Job> job_;
+};
+
+// The levels a player with this record is most likely to start next: the first open level
+// not solved yet (else level 1), then the other open levels, nearest to it first.
+std::vector<int> likelyLevels(const gameplay::ScoreSystem& record);
+
+}  // namespace script::render
