@@ -100,7 +100,8 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 //   GameLevelRestart:            the level is started again, as R or the HUD's restart do.
 //
 // menuFramesNeeded: the menu frames after which the menus have baked all they bake ahead for
-// that level (frames run back to back here; a player's take 25 ms each).
+// that level. The menu frames take 25 ms each, as a player's do; the timed frames run back to
+// back.
 class GameRun {
 public:
     // The fewest frames of menus before a level that a player reaches through them: the main
@@ -115,8 +116,12 @@ public:
         options.saveDir = saves;
         session_ = std::make_unique<app::Session>(options);
         session_->startGame();
+        // Menu frames take a player's time, 25 ms each: the worker that paints art meanwhile has
+        // the rest of each frame, as it has in the game.
         for (int i = 0; i < menuFrames; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
             frame();
+            std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
             if (!needed_ && script::Main::main->artAhead() && script::Main::main->artAhead()->done(level)) needed_ = i + 1;
         }
     }
@@ -225,10 +230,10 @@ void GameLevelStartFewMenuFrames(benchmark::State& state) {
     startThroughGame(state, false, static_cast<int>(state.range(1)));
 }
 
-BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 20})->Args({1, 30})->Args({25, 30})->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 20})->Args({1, 30})->Args({25, 30})->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
 // the longest piece (longestStep_ms), which is what it adds to one menu frame at most.

@@ -92,17 +92,20 @@ void BakedPicture::bakeImage() const {
     if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
 }
 
-void BakedPicture::paintStill(const DrawContext& ctx) const {
-    bakeImage();
-    cairo_t* cr = ctx.cr;
+void paintStillImage(cairo_t* cr, const Surface& image, const Rect& painted, double alpha) {
     cairo_save(cr);
-    cairo_rectangle(cr, painted_.x, painted_.y, painted_.width, painted_.height);
+    cairo_rectangle(cr, painted.x, painted.y, painted.width, painted.height);
     cairo_clip(cr);
-    setImageSource(cr, full_, painted_);
+    setImageSource(cr, image, painted);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    paintWithAlpha(cr, ctx.alpha);
+    paintWithAlpha(cr, alpha);
     cairo_restore(cr);
+}
+
+void BakedPicture::paintStill(const DrawContext& ctx) const {
+    bakeImage();
+    paintStillImage(ctx.cr, full_, painted_, ctx.alpha);
 }
 
 void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) const {

@@ -23,6 +23,10 @@
 
 namespace library::art {
 
+// Paints a still picture from its full image, stretched over `painted`, through the context's
+// current matrix (what drawing it does; any thread may paint an image of its own so).
+void paintStillImage(cairo_t* cr, const Surface& image, const platform::display::Rect& painted, double alpha);
+
 class BakedPicture final : public platform::display::Shape {
 public:
     // `box`: the bounds; `painted`: the area the art is painted in (the box, or more for art

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace library::art {
 
@@ -13,11 +15,9 @@ using platform::display::PixelBox;
 
 double fraction(double v) { return v - std::floor(v); }
 
-// The raster of a transform: its scale and turn, and the fraction of a pixel it lands on.
-std::string rasterName(const std::string& key, const Matrix& m) {
-    char raster[160];
-    std::snprintf(raster, sizeof raster, "|%a|%a|%a|%a|%a|%a", m.a, m.b, m.c, m.d, fraction(m.tx), fraction(m.ty));
-    return key + raster;
+PaintingPlanner& planner() {
+    static PaintingPlanner instance;
+    return instance;
 }
 
 // The clip's box in device pixels.
@@ -82,21 +82,20 @@ bool covers(const Painting& painting, const Matrix& shown, const PixelBox& box) 
 
 }  // namespace
 
-bool paintShared(cairo_t* cr, const std::string& key, const Matrix& shown, const PixelBox& box,
-                 const Painter& paint) {
-    const PixelBox needed = box.intersected(clipBox(cr));
-    if (needed.empty()) return true;
-    if (!(std::abs(shown.tx) < 1e9 && std::abs(shown.ty) < 1e9)) return false;
-    if (!emptyThere(cr, needed)) return false;
-    const std::string name = rasterName(key, shown);
-    if (auto painting = findPainting(name); painting && covers(*painting, shown, needed)) {
-        copy(cr, *painting, shown);
-        return true;
-    }
+// The raster of a transform: its scale and turn, and the fraction of a pixel it lands on.
+std::string paintingName(const std::string& key, const Matrix& m) {
+    char raster[160];
+    std::snprintf(raster, sizeof raster, "|%a|%a|%a|%a|%a|%a", m.a, m.b, m.c, m.d, fraction(m.tx), fraction(m.ty));
+    return key + raster;
+}
+
+void setPaintingPlanner(PaintingPlanner p) { planner() = std::move(p); }
+
+std::optional<Painting> makePainting(const Matrix& shown, const PixelBox& needed, const Painter& paint) {
     cairo_surface_t* raw = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, needed.width(), needed.height());
     if (cairo_surface_status(raw) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(raw);
-        return false;
+        return std::nullopt;
     }
     Surface picture(raw, cairo_surface_destroy);
     cairo_t* pc = cairo_create(raw);
@@ -105,10 +104,29 @@ bool paintShared(cairo_t* cr, const std::string& key, const Matrix& shown, const
     paint(pc);
     cairo_destroy(pc);
     cairo_surface_flush(raw);
-    Painting painting{picture, needed.left - static_cast<int>(std::floor(shown.tx)),
-                      needed.top - static_cast<int>(std::floor(shown.ty))};
-    copy(cr, painting, shown);
-    keepPainting(name, std::move(painting));
+    return Painting{picture, needed.left - static_cast<int>(std::floor(shown.tx)),
+                    needed.top - static_cast<int>(std::floor(shown.ty))};
+}
+
+bool paintShared(cairo_t* cr, const std::string& key, const Matrix& shown, const PixelBox& box,
+                 const Painter& paint) {
+    const PixelBox needed = box.intersected(clipBox(cr));
+    if (needed.empty()) return true;
+    if (!(std::abs(shown.tx) < 1e9 && std::abs(shown.ty) < 1e9)) return false;
+    if (!emptyThere(cr, needed)) return false;
+    const std::string name = paintingName(key, shown);
+    if (auto painting = findPainting(name); painting && covers(*painting, shown, needed)) {
+        copy(cr, *painting, shown);
+        return true;
+    }
+    if (planner()) {
+        planner()(name, shown, needed);
+        return true;
+    }
+    auto painting = makePainting(shown, needed, paint);
+    if (!painting) return false;
+    copy(cr, *painting, shown);
+    keepPainting(name, std::move(*painting));
     return true;
 }
 

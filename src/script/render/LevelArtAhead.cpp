@@ -6,10 +6,17 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/SharedArt.h"
 #include "library/art/BakedPicture.h"
+#include "library/art/SharedPainting.h"
 #include "library/stage/LevelArt.h"
 #include "parser/Simulator.h"
 #include "parser/display/LayerManager.h"
@@ -73,10 +80,18 @@ std::vector<art::BakedPicture::ImageOrder> missingImages(const pugi::xml_documen
     return orders;
 }
 
+// The worker gives way to the game's own thread wherever they share a processor (on Linux a
+// thread has a nice value of its own).
+void giveWay() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+
 }  // namespace
 
 LevelArtAhead::~LevelArtAhead() {
-    if (job_ && job_->images.valid()) job_->images.wait();
+    if (job_ && job_->painted.valid()) job_->painted.wait();
 }
 
 void LevelArtAhead::forgetIfArtWas() {
@@ -91,13 +106,14 @@ void LevelArtAhead::forgetIfArtWas() {
 
 void LevelArtAhead::collect(bool wait) {
     if (!job_) return;
-    if (!wait && job_->images.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!wait && job_->painted.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {
-        auto images = job_->images.get();
+        Painted painted = job_->painted.get();
         if (job_->generation == art::bakedArtGeneration()) {
-            for (std::size_t i = 0; i < images.size() && i < job_->keys.size(); ++i) {
-                if (!art::hasImage(job_->keys[i])) art::keepImage(job_->keys[i], std::move(images[i]));
+            for (std::size_t i = 0; i < painted.images.size() && i < job_->keys.size(); ++i) {
+                if (!art::hasImage(job_->keys[i])) art::keepImage(job_->keys[i], std::move(painted.images[i]));
             }
+            for (auto& [name, painting] : painted.paintings) art::keepPainting(name, std::move(painting));
         }
     } catch (...) {
         // Out of memory on the worker: the level bakes its images itself.
@@ -145,16 +161,32 @@ bool LevelArtAhead::launch() {
     if (!staticPart_ || noWorker_ || job_) return false;
     auto orders = missingImages(*staticPart_);
     if (orders.empty()) return false;
+    std::vector<Planned> plan;
+    snapshot(STATIC_WALLS, true, &plan);
     Job job;
     job.level = level_;
     job.generation = art::bakedArtGeneration();
     for (const auto& order : orders) job.keys.push_back(order.key);
     try {
-        // The worker owns its orders, painters included: nothing it touches is shared.
-        job.images = std::async(std::launch::async, [orders = std::move(orders)] {
-            std::vector<art::Surface> images;
-            for (const auto& o : orders) images.push_back(art::paintImage(o.painted, o.paint, o.detail, o.detail));
-            return images;
+        // The worker owns its orders, painters included, and the images it paints until it
+        // hands them over: nothing it touches is shared.
+        job.painted = std::async(std::launch::async, [orders = std::move(orders), plan = std::move(plan)] {
+            giveWay();
+            Painted out;
+            for (const auto& o : orders) {
+                const art::Surface image = art::paintImage(o.painted, o.paint, o.detail, o.detail);
+                out.images.push_back(image);
+                const std::string prefix = o.key + "|";
+                for (const Planned& p : plan) {
+                    if (p.name.compare(0, prefix.size(), prefix) != 0) continue;
+                    // As the picture paints itself into its shared painting.
+                    auto still = [&](cairo_t* cr) { art::paintStillImage(cr, image, o.painted, 1); };
+                    if (auto painting = art::makePainting(p.shown, p.needed, still)) {
+                        out.paintings.emplace_back(p.name, std::move(*painting));
+                    }
+                }
+            }
+            return out;
         });
     } catch (const std::system_error&) {
         // No thread to be had: the levels bake their own art, as they did.
@@ -194,13 +226,20 @@ bool LevelArtAhead::levelStep() {
     return true;
 }
 
-void LevelArtAhead::snapshot(int index, bool transparent) {
+void LevelArtAhead::snapshot(int index, bool transparent, std::vector<Planned>* plan) {
     // The trace lines of the document's values come at the level's own start.
     auto previous = parser::utils::setImportTraceSink([](std::string_view) {});
     auto part = std::make_shared<parser::Simulator>();
     part->setRenderType(parser::Simulator::SPRITES);
     part->start(staticPart_->document_element());
+    if (plan) {
+        art::setPaintingPlanner([plan](const std::string& name, const platform::display::Matrix& shown,
+                                       const platform::display::PixelBox& needed) {
+            plan->push_back({name, shown, needed});
+        });
+    }
     if (auto layer = part->layers->getLayerByIndex(index)) Render::renderDisplay(layer, false, transparent, false);
+    if (plan) art::setPaintingPlanner({});
     part->destroy();
     part.reset();
     parser::utils::setImportTraceSink(std::move(previous));

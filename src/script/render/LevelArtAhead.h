@@ -5,8 +5,10 @@
 //
 // For each of those levels, in turn:
 //   1. its walls and hall images are painted on a worker thread: their painters hold copies of
-//      all they paint and draw nothing from the game's random generator (library/stage). The
-//      main thread keeps them with the baked art once they are painted;
+//      all they paint and draw nothing from the game's random generator (library/stage). So
+//      is the walls' painting that the walls layer's snapshot makes of its image, as planned by
+//      a snapshot that paints nothing (library/art/SharedPainting.h). The main thread keeps
+//      them with the baked art once they are painted;
 //   2. a step each, its two static layers are built apart from any level, from the level's own
 //      document with everything else left out, and snapshot as the level's start snapshots
 //      them. That leaves the paintings that the start then copies (see
@@ -27,6 +29,8 @@
 #include <pugixml.hpp>
 
 #include "library/art/Baked.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/PixelRegion.h"
 
 namespace script::gameplay {
 class ScoreSystem;
@@ -55,11 +59,21 @@ public:
     bool painting() const { return job_.has_value(); }
 
 private:
+    // A painting of a still picture that a snapshot of the level makes.
+    struct Planned {
+        std::string name;
+        platform::display::Matrix shown;
+        platform::display::PixelBox needed;
+    };
+    struct Painted {
+        std::vector<library::art::Surface> images;
+        std::vector<std::pair<std::string, library::art::Painting>> paintings;
+    };
     struct Job {
         int level = 0;
         std::uint64_t generation = 0;
         std::vector<std::string> keys;
-        std::future<std::vector<library::art::Surface>> images;
+        std::future<Painted> painted;
     };
     // The next step of the level worked on, in order.
     enum class Next { LAUNCH, WALLS, HALL };
@@ -71,8 +85,9 @@ private:
     bool pickLevel(const std::vector<int>& levels);
     // Starts the worker on the level's missing images; false when none are missing.
     bool launch();
-    // Snapshots the static layer `index` of the level worked on.
-    void snapshot(int index, bool transparent);
+    // Snapshots the static layer `index` of the level worked on; with a planner, only plans
+    // the paintings that would be made.
+    void snapshot(int index, bool transparent, std::vector<Planned>* plan = nullptr);
 
     std::uint64_t generation_ = 0;
     bool sharedLeft_ = true;
