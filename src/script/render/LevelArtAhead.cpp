@@ -125,11 +125,10 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
     forgetIfArtWas();
     collect(false);
     if (!mayStep) return;
-    const bool sharedStep = sharedLeft_;
-    if (sharedStep) sharedLeft_ = library::bakeSharedArtStep();
-    if (!pickLevel(levels)) return;
-    // Starting the worker costs the frame next to nothing: it goes beside a step of the shared art.
-    if (next_ == Next::LAUNCH) {
+    const bool level = pickLevel(levels);
+    // The worker starts first, in a step of its own (a millisecond or so): it paints while the
+    // steps of the shared art go on.
+    if (level && next_ == Next::LAUNCH && !job_) {
         launched_ = launch();
         next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
         if (!staticPart_) {
@@ -138,7 +137,11 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
         }
         return;
     }
-    if (!sharedStep) levelStep();
+    if (sharedLeft_) {
+        sharedLeft_ = library::bakeSharedArtStep();
+        return;
+    }
+    if (level) levelStep();
 }
 
 bool LevelArtAhead::pickLevel(const std::vector<int>& levels) {
