@@ -233,7 +233,7 @@ void GameLevelStartFewMenuFrames(benchmark::State& state) {
 BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 20})->Args({1, 30})->Args({25, 30})->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 12})->Args({1, 20})->Args({25, 20})->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
 // the longest piece (longestStep_ms), which is what it adds to one menu frame at most.

@@ -126,22 +126,24 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
     collect(false);
     if (!mayStep) return;
     const bool level = pickLevel(levels);
-    // The worker starts first, in a step of its own (a millisecond or so): it paints while the
-    // steps of the shared art go on.
-    if (level && next_ == Next::LAUNCH && !job_) {
-        launched_ = launch();
-        next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
-        if (!staticPart_) {
-            done_.insert(level_);
-            level_ = 0;
+    // The most likely level goes before the rest of the shared art, the others after it.
+    const bool first = level && level_ == levels.front();
+    if (level && (first || !sharedLeft_)) {
+        // The worker starts in a step of its own (a millisecond or so) and paints while the
+        // steps of the shared art go on; the level's other two steps, as small, come as soon
+        // as it is done.
+        if (next_ == Next::LAUNCH && !job_) {
+            launched_ = launch();
+            next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
+            if (!staticPart_) {
+                done_.insert(level_);
+                level_ = 0;
+            }
+            return;
         }
-        return;
+        if (levelStep()) return;
     }
-    if (sharedLeft_) {
-        sharedLeft_ = library::bakeSharedArtStep();
-        return;
-    }
-    if (level) levelStep();
+    if (sharedLeft_) sharedLeft_ = library::bakeSharedArtStep();
 }
 
 bool LevelArtAhead::pickLevel(const std::vector<int>& levels) {

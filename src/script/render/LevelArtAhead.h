@@ -2,7 +2,9 @@
 // What the menus bake ahead while the player chooses, a step a frame: the art that every level
 // shares (library/SharedArt.h) and the static layers of the levels the player is most likely to
 // start next, so that such a level starts by copying them. A level's first step starts its
-// worker, which paints while the steps of the shared art go on; its other steps follow them.
+// worker, which paints while the steps of the shared art go on; its other two steps, small,
+// come as soon as the worker is done. The most likely level's steps go before the rest of the
+// shared art, the other levels' after it.
 //
 // For each of those levels, in turn:
 //   1. its walls and hall images are painted on a worker thread: their painters hold copies of
