@@ -18,14 +18,16 @@ namespace library {
 namespace {
 
 // A symbol, the label of its clip's frame that holds an animation (empty: the symbol itself),
-// and the frames of that animation (or of the symbol's clip) to bake: those that a level shows
-// in its first moments. A step bakes a piece, and the next with it while `withNext` (a few
+// and the frames of that animation (or of the symbol's clip) to bake, `first` to `frames`:
+// those that a level shows in its first moments, and the hit effects and barrel blasts that
+// its first shots bring. A step bakes a piece, and the next with it while `withNext` (a few
 // milliseconds a step).
 struct Piece {
     std::string_view symbol;
     std::string_view label;
     int frames;
     bool withNext;
+    int first = 1;
 };
 
 constexpr Piece PIECES[] = {
@@ -47,16 +49,25 @@ constexpr Piece PIECES[] = {
     {"Chain_1", "", 1, true},
     {"Chain_2", "", 1, true},
     {"Bolt", "", 1, false},
+    // A barrel heating up (frames 2 to 6) and the blast that both barrels share (7 to 17).
+    {"BarrelSprite", "", 6, true, 2},
+    {"BarrelSprite_2", "", 6, false, 2},
+    {"BarrelSprite", "", 10, false, 7},
+    {"BarrelSprite", "", 13, false, 11},
+    {"BarrelSprite", "", 17, false, 14},
+    {symbols::SPARKS, "", 10, false},
+    {symbols::WOODS, "", 10, true},
+    {symbols::STONES_INNER, "", 10, false},
 };
 
-// The first `frames` frames of `art`'s clip (or `art` itself when it is no clip).
-void bakeFrames(platform::display::DisplayObject& art, int frames) {
+// Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip).
+void bakeFrames(platform::display::DisplayObject& art, int first, int frames) {
     auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
     if (!clip) {
         art::bakeAhead(art);
         return;
     }
-    for (int frame = 1; frame <= std::min(frames, clip->totalFrames()); ++frame) {
+    for (int frame = std::max(first, 1); frame <= std::min(frames, clip->totalFrames()); ++frame) {
         clip->gotoAndStop(frame);
         const auto children = clip->children();
         for (const auto& child : children) art::bakeAhead(*child);
@@ -67,7 +78,7 @@ void bake(const Piece& piece) {
     auto art = pictures().create(piece.symbol);
     if (!art) return;
     if (piece.label.empty()) {
-        bakeFrames(*art, piece.frames);
+        bakeFrames(*art, piece.first, piece.frames);
         return;
     }
     auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
@@ -75,7 +86,7 @@ void bake(const Piece& piece) {
     clip->gotoAndStop(std::string(piece.label));
     // That frame shows the animation's own clip.
     const auto children = clip->children();
-    for (const auto& child : children) bakeFrames(*child, piece.frames);
+    for (const auto& child : children) bakeFrames(*child, piece.first, piece.frames);
 }
 
 }  // namespace
