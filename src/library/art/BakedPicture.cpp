@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "library/art/Ink.h"
 #include "library/art/SharedPainting.h"
 
 namespace library::art {
@@ -98,6 +99,10 @@ void BakedPicture::paintStill(const DrawContext& ctx) const {
     cairo_save(cr);
     cairo_rectangle(cr, painted_.x, painted_.y, painted_.width, painted_.height);
     cairo_clip(cr);
+    if (!clipToInk(cr, full_.get(), painted_, Sampling::Good)) {
+        cairo_restore(cr);
+        return;
+    }
     setImageSource(cr, full_, painted_);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -122,6 +127,10 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
     }
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
+    if (!clipToInk(cr, moving_.get(), painted_, Sampling::Bilinear)) {
+        cairo_restore(cr);
+        return;
+    }
     setImageSource(cr, moving_, painted_);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     paintWithAlpha(cr, ctx.alpha);
