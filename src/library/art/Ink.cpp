@@ -13,7 +13,7 @@ using platform::display::Matrix;
 using platform::display::Point;
 using platform::display::Rect;
 
-constexpr int TILE = 16;
+constexpr int TILE = 8;
 // The boxes cover "most" of the image from this share of its area on.
 constexpr double MOST = 0.8;
 
