@@ -57,7 +57,7 @@ const Shown SHOWN[] = {
     {"InterfaceSprite", "", 1}, {"HelpPanel", "", 1},   {"LaserSprite", "", 1},
     {"MonsterSprite_3", "Run", 6}, {"MonsterSprite_1", "Stand", 1}, {"LavaSprite", "", 7},
     {"BarrelSprite_2", "", 4},     {"BarrelSprite", "", 12},        {"Sparks", "", 3},
-    {"Stones_3", "", 10},
+    {"Stones_3", "", 10},          {"MonsterSprite_2", "Stand", 12},
 };
 
 TEST(ArtBakedAhead, LooksTheSameAndLeavesNothingToBake) {
