@@ -11,6 +11,8 @@
 #include "library/SymbolNames.h"
 #include "library/art/BakeAhead.h"
 #include "library/art/Baked.h"
+#include "library/art/BakedPicture.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 
 namespace library {
@@ -28,24 +30,27 @@ struct Piece {
     int frames;
     bool withNext;
     int first = 1;
+    // Art that moves on the screen (a walking monster): the images it is painted from while
+    // it moves are baked too.
+    bool moves = false;
 };
 
 constexpr Piece PIECES[] = {
     {symbols::INTERFACE, "", 1, false},
     {symbols::HELP_PANEL, "", 1, false},
     {"LaserSprite", "", 1, false},
-    {"MonsterSprite_1", "Stand", 8, false},
-    {"MonsterSprite_2", "Stand", 8, false},
-    {"MonsterSprite_3", "Stand", 8, false},
-    {"MonsterSprite_4", "Stand", 8, false},
-    {"MonsterSprite_1", "Stand", 16, false, 9},
-    {"MonsterSprite_2", "Stand", 16, false, 9},
-    {"MonsterSprite_3", "Stand", 16, false, 9},
-    {"MonsterSprite_4", "Stand", 16, false, 9},
-    {"MonsterSprite_1", "Run", 8, false},
-    {"MonsterSprite_2", "Run", 8, false},
-    {"MonsterSprite_3", "Run", 8, false},
-    {"MonsterSprite_4", "Run", 8, false},
+    {"MonsterSprite_1", "Stand", 8, false, 1, true},
+    {"MonsterSprite_2", "Stand", 8, false, 1, true},
+    {"MonsterSprite_3", "Stand", 8, false, 1, true},
+    {"MonsterSprite_4", "Stand", 8, false, 1, true},
+    {"MonsterSprite_1", "Stand", 16, false, 9, true},
+    {"MonsterSprite_2", "Stand", 16, false, 9, true},
+    {"MonsterSprite_3", "Stand", 16, false, 9, true},
+    {"MonsterSprite_4", "Stand", 16, false, 9, true},
+    {"MonsterSprite_1", "Run", 8, false, 1, true},
+    {"MonsterSprite_2", "Run", 8, false, 1, true},
+    {"MonsterSprite_3", "Run", 8, false, 1, true},
+    {"MonsterSprite_4", "Run", 8, false, 1, true},
     {"LavaSprite", "", 8, false},
     {"BarrelSprite", "", 1, true},
     {"BarrelSprite_2", "", 1, true},
@@ -65,17 +70,30 @@ constexpr Piece PIECES[] = {
     {symbols::STONES_INNER, "", 10, false},
 };
 
+// The images the pictures in `root` and below it are painted from while they move.
+void bakeMoving(const platform::display::DisplayObject& root) {
+    if (const auto* picture = dynamic_cast<const art::BakedPicture*>(&root)) picture->bakeMovingImage();
+    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&root)) {
+        for (const auto& child : container->children()) bakeMoving(*child);
+    }
+}
+
+void bakeArt(const platform::display::DisplayObject& art, bool moves) {
+    art::bakeAhead(art);
+    if (moves) bakeMoving(art);
+}
+
 // Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip).
-void bakeFrames(platform::display::DisplayObject& art, int first, int frames) {
+void bakeFrames(platform::display::DisplayObject& art, int first, int frames, bool moves) {
     auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
     if (!clip) {
-        art::bakeAhead(art);
+        bakeArt(art, moves);
         return;
     }
     for (int frame = std::max(first, 1); frame <= std::min(frames, clip->totalFrames()); ++frame) {
         clip->gotoAndStop(frame);
         const auto children = clip->children();
-        for (const auto& child : children) art::bakeAhead(*child);
+        for (const auto& child : children) bakeArt(*child, moves);
     }
 }
 
@@ -83,7 +101,7 @@ void bake(const Piece& piece) {
     auto art = pictures().create(piece.symbol);
     if (!art) return;
     if (piece.label.empty()) {
-        bakeFrames(*art, piece.first, piece.frames);
+        bakeFrames(*art, piece.first, piece.frames, piece.moves);
         return;
     }
     auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
@@ -91,7 +109,7 @@ void bake(const Piece& piece) {
     clip->gotoAndStop(std::string(piece.label));
     // That frame shows the animation's own clip.
     const auto children = clip->children();
-    for (const auto& child : children) bakeFrames(*child, piece.first, piece.frames);
+    for (const auto& child : children) bakeFrames(*child, piece.first, piece.frames, piece.moves);
 }
 
 }  // namespace

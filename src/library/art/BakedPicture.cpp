@@ -93,6 +93,20 @@ void BakedPicture::bakeImage() const {
     if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
 }
 
+Surface BakedPicture::movingImageAt(int stepX, int stepY) const {
+    const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
+    if (dx == detail_ && dy == detail_) {
+        bakeImage();
+        return full_;
+    }
+    return bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
+}
+
+void BakedPicture::bakeMovingImage() const {
+    const int step = stepFor(1, detail_);
+    movingImageAt(step, step);
+}
+
 void BakedPicture::paintStill(const DrawContext& ctx) const {
     bakeImage();
     cairo_t* cr = ctx.cr;
@@ -115,13 +129,7 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
     const int stepX = stepFor(std::hypot(transform.a, transform.b), detail_);
     const int stepY = stepFor(std::hypot(transform.c, transform.d), detail_);
     if (!moving_ || stepX != stepX_ || stepY != stepY_) {
-        const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
-        if (dx == detail_ && dy == detail_) {
-            bakeImage();
-            moving_ = full_;
-        } else {
-            moving_ = bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
-        }
+        moving_ = movingImageAt(stepX, stepY);
         stepX_ = stepX;
         stepY_ = stepY;
     }
