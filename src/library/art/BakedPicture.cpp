@@ -164,7 +164,8 @@ Matrix BakedPicture::showThrough(const Matrix& toDevice) { return place(toDevice
 bool BakedPicture::paintSharedStill(const DrawContext& ctx, const Matrix& shown) const {
     if (ctx.alpha < 1) return false;
     BoundsBuilder ink;
-    addInkBounds(shown, ink);
+    ink.add(paintedBounds(), shown);
+    if (!graphics().empty()) Shape::addInkBounds(shown, ink);
     char name[160];
     std::snprintf(name, sizeof name, "|%a|%a|%a|%a|%a", detail_, painted_.x, painted_.y, painted_.width,
                   painted_.height);
@@ -203,11 +204,35 @@ void BakedPicture::addContentBounds(const Matrix& toTarget, bool withLines, Boun
     if (!graphics().empty()) Shape::addContentBounds(toTarget, withLines, out);
 }
 
-void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+Rect BakedPicture::paintedBounds() const {
     // A bilinear image pixel may reach one image pixel past the painted area.
     const double reach = 1 / detail_;
-    out.add(Rect{painted_.x - reach, painted_.y - reach, painted_.width + 2 * reach, painted_.height + 2 * reach},
-            toTarget);
+    return {painted_.x - reach, painted_.y - reach, painted_.width + 2 * reach, painted_.height + 2 * reach};
+}
+
+void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+    // Where the image that the art is painted from through this transform is baked, only
+    // near its ink (see Ink.h).
+    const Surface* image = nullptr;
+    if (hasMoved_) {
+        const bool sameSteps = stepFor(std::hypot(toTarget.a, toTarget.b), detail_) == stepX_ &&
+                               stepFor(std::hypot(toTarget.c, toTarget.d), detail_) == stepY_;
+        if (moving_ && sameSteps) image = &moving_;
+    } else if (full_) {
+        image = &full_;
+    }
+    if (image && finite(painted_) && !painted_.isEmpty()) {
+        const Rect ink =
+            inkArea(image->get(), painted_, toTarget, hasMoved_ ? Sampling::Bilinear : Sampling::Good);
+        const Rect all = paintedBounds();
+        if (!ink.isEmpty()) {
+            const double l = std::max(ink.left(), all.left()), t = std::max(ink.top(), all.top());
+            const double r = std::min(ink.right(), all.right()), b = std::min(ink.bottom(), all.bottom());
+            if (l < r && t < b) out.add(Rect{l, t, r - l, b - t}, toTarget);
+        }
+    } else {
+        out.add(paintedBounds(), toTarget);
+    }
     if (!graphics().empty()) Shape::addInkBounds(toTarget, out);
 }
 

@@ -57,6 +57,8 @@ private:
     // Notes that the art is placed through `transform` now and gives the transform it is
     // painted through.
     platform::display::Matrix place(const platform::display::Matrix& transform) const;
+    // The area the art may paint, with what a filter reaches past it.
+    platform::display::Rect paintedBounds() const;
     // Both paint through the context's current matrix, which is the shape's transform.
     void paintStill(const platform::display::DrawContext& ctx) const;
     void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;

@@ -82,6 +82,17 @@ std::unique_ptr<Ink> findInk(cairo_surface_t* image) {
 
 bool whole(double v) { return v == std::floor(v); }
 
+// How far from a device pixel's centre its sample reaches, in image pixels of `unitX` x
+// `unitY` units: a bilinear sample takes the pixels around its point; the good filter's
+// kernel is as wide as the image pixels a device pixel covers, plus the pixels around its
+// ends.
+double reachOf(const Matrix& m, double unitX, double unitY, Sampling sampling) {
+    if (sampling == Sampling::Bilinear) return 2;
+    const double perPixelX = 1 / (unitX * std::hypot(m.a, m.b));
+    const double perPixelY = 1 / (unitY * std::hypot(m.c, m.d));
+    return 2 * std::max({perPixelX, perPixelY, 1.0}) + 2;
+}
+
 }  // namespace
 
 const Ink& inkOf(cairo_surface_t* image) {
@@ -114,15 +125,7 @@ bool clipToInk(cairo_t* cr, cairo_surface_t* image, const Rect& area, Sampling s
     const Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
     const double unitX = area.width / cairo_image_surface_get_width(image);
     const double unitY = area.height / cairo_image_surface_get_height(image);
-    // How far from a device pixel's centre its sample reaches, in image pixels: a bilinear
-    // sample takes the pixels around its point; the good filter's kernel is as wide as the
-    // image pixels a device pixel covers, plus the pixels around its ends.
-    double reach = 2;
-    if (sampling == Sampling::Good) {
-        const double perPixelX = 1 / (unitX * std::hypot(m.a, m.b));
-        const double perPixelY = 1 / (unitY * std::hypot(m.c, m.d));
-        reach = 2 * std::max({perPixelX, perPixelY, 1.0}) + 2;
-    }
+    const double reach = reachOf(m, unitX, unitY, sampling);
     if (!(reach < 1e3)) return true;
     cairo_region_t* region = cairo_region_create();
     bool ok = true;
@@ -176,6 +179,25 @@ bool clipToInk(cairo_t* cr, cairo_surface_t* image, const Rect& area, Sampling s
     }
     cairo_region_destroy(region);
     return true;
+}
+
+Rect inkArea(cairo_surface_t* image, const Rect& area, const Matrix& toTarget, Sampling sampling) {
+    const Ink& ink = inkOf(image);
+    if (ink.boxes.empty()) return {};
+    const double unitX = area.width / cairo_image_surface_get_width(image);
+    const double unitY = area.height / cairo_image_surface_get_height(image);
+    const double reach = reachOf(toTarget, unitX, unitY, sampling);
+    if (!(reach < 1e3)) return area;
+    InkBox all = ink.boxes.front();
+    if (ink.most) all = {0, 0, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
+    for (const InkBox& b : ink.boxes) {
+        all.left = std::min(all.left, b.left);
+        all.top = std::min(all.top, b.top);
+        all.right = std::max(all.right, b.right);
+        all.bottom = std::max(all.bottom, b.bottom);
+    }
+    return {area.x + (all.left - reach) * unitX, area.y + (all.top - reach) * unitY,
+            (all.right - all.left + 2 * reach) * unitX, (all.bottom - all.top + 2 * reach) * unitY};
 }
 
 }  // namespace library::art

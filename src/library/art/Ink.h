@@ -42,4 +42,10 @@ enum class Sampling { Bilinear, Good };
 // could not be set on whole pixels.
 bool clipToInk(cairo_t* cr, cairo_surface_t* image, const platform::display::Rect& area, Sampling sampling);
 
+// The part of `area` (in its own units) that painting `image` stretched over it, through
+// `toTarget` and sampled as told, can change: the box of its ink widened by how far a sample
+// reaches; empty for an empty image. clipToInk paints within it, give or take a pixel.
+platform::display::Rect inkArea(cairo_surface_t* image, const platform::display::Rect& area,
+                                const platform::display::Matrix& toTarget, Sampling sampling);
+
 }  // namespace library::art
