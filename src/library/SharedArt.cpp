@@ -51,6 +51,8 @@ constexpr Piece PIECES[] = {
     {"MonsterSprite_2", "Run", 8, false, 1, true},
     {"MonsterSprite_3", "Run", 8, false, 1, true},
     {"MonsterSprite_4", "Run", 8, false, 1, true},
+    // The cannon turning, and its gun's shot and recoil.
+    {"LaserSprite", "", 10, false, 1, true},
     {"LavaSprite", "", 8, false},
     {"BarrelSprite", "", 1, true},
     {"BarrelSprite_2", "", 1, true},
@@ -62,9 +64,9 @@ constexpr Piece PIECES[] = {
     {"BarrelSprite", "", 6, true, 2},
     {"BarrelSprite_2", "", 6, false, 2},
     {"BarrelSprite", "", 9, false, 7},
-    {"BarrelSprite", "", 12, false, 10},
-    {"BarrelSprite", "", 15, false, 13},
-    {"BarrelSprite", "", 17, false, 16},
+    {"BarrelSprite", "", 11, false, 10},
+    {"BarrelSprite", "", 14, false, 12},
+    {"BarrelSprite", "", 17, false, 15},
     {symbols::SPARKS, "", 10, false},
     {symbols::WOODS, "", 10, true},
     {symbols::STONES_INNER, "", 10, false},
@@ -83,9 +85,16 @@ void bakeArt(const platform::display::DisplayObject& art, bool moves) {
     if (moves) bakeMoving(art);
 }
 
-// Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip).
+// Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip; for more
+// than one frame, those of the clips in it, as the cannon's gun).
 void bakeFrames(platform::display::DisplayObject& art, int first, int frames, bool moves) {
     auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
+    auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(&art);
+    if (!clip && container && frames > 1) {
+        const auto children = container->children();
+        for (const auto& child : children) bakeFrames(*child, first, frames, moves);
+        return;
+    }
     if (!clip) {
         bakeArt(art, moves);
         return;
