@@ -57,9 +57,10 @@ constexpr Piece PIECES[] = {
     {"BarrelSprite", "", 1, true},
     {"BarrelSprite_2", "", 1, true},
     {"HammerHead", "", 1, true},
-    {"Chain_1", "", 1, true},
-    {"Chain_2", "", 1, true},
-    {"Bolt", "", 1, false},
+    {"Chain_1", "", 1, true, 1, true},
+    {"Chain_2", "", 1, true, 1, true},
+    {"Bolt", "", 1, true},
+    {symbols::LASER_BOLT, "", 4, false, 1, true},
     // A barrel heating up (frames 2 to 6) and the blast that both barrels share (7 to 17).
     {"BarrelSprite", "", 6, true, 2},
     {"BarrelSprite_2", "", 6, false, 2},
@@ -70,6 +71,8 @@ constexpr Piece PIECES[] = {
     {symbols::SPARKS, "", 10, false},
     {symbols::WOODS, "", 10, true},
     {symbols::STONES_INNER, "", 10, false},
+    // The win panel sliding in.
+    {symbols::WIN_PANEL, "", 1, false, 1, true},
 };
 
 // The images the pictures in `root` and below it are painted from while they move.
