@@ -14,10 +14,11 @@
 // (frame / engine); the mean number of pixels that a frame redrew. The Time column is the
 // mean frame.
 //
-// The game that runs is the one registered with app::registerGame, as in main(). A case's
-// input script drives it; the first `skip` frames of a run are played untimed, then `timed`
-// frames are timed; a case plays `runs` such runs, each in a fresh session (the level started
-// anew), so that a short scripted moment gives enough frames for a 99th percentile.
+// The game that runs is the one registered with app::registerGame, as in main(). The art that
+// the menus bake ahead for the levels is baked first, as for a player who came through them.
+// A case's input script drives it; the first `skip` frames of a run are played untimed, then
+// `timed` frames are timed; a case plays `runs` such runs, each in a fresh session (the level
+// started anew), so that a short scripted moment gives enough frames for a 99th percentile.
 //   Level9AtRest:          level 9 with a fresh record: the help pop-up stays open over the
 //                          level; monsters walk and blink, chains sway.
 //   Level9AtRestHelpClosed: the same with the help pop-up closed, as a player at rest sees it.
@@ -51,6 +52,7 @@
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "app/Session.h"
+#include "library/SharedArt.h"
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
@@ -224,6 +226,8 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
     const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
     fs::create_directories(folder);
     app::registerGame(app::gameApp());
+    while (library::bakeSharedArtStep()) {
+    }
     {
         bench::FrameTimes frames, steps;
         std::vector<double> redrawn;

@@ -11,6 +11,8 @@
 #include "library/SymbolNames.h"
 #include "library/art/BakeAhead.h"
 #include "library/art/Baked.h"
+#include "library/art/BakedPicture.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 
 namespace library {
@@ -18,48 +20,92 @@ namespace library {
 namespace {
 
 // A symbol, the label of its clip's frame that holds an animation (empty: the symbol itself),
-// and the frames of that animation (or of the symbol's clip) to bake: those that a level shows
-// in its first moments. A step bakes a piece, and the next with it while `withNext` (a few
+// and the frames of that animation (or of the symbol's clip) to bake, `first` to `frames`:
+// those that a level shows in its first moments, and the hit effects and barrel blasts that
+// its first shots bring. A step bakes a piece, and the next with it while `withNext` (a few
 // milliseconds a step).
 struct Piece {
     std::string_view symbol;
     std::string_view label;
     int frames;
     bool withNext;
+    int first = 1;
+    // Art that moves on the screen (a walking monster): the images it is painted from while
+    // it moves are baked too.
+    bool moves = false;
 };
 
 constexpr Piece PIECES[] = {
     {symbols::INTERFACE, "", 1, false},
     {symbols::HELP_PANEL, "", 1, false},
     {"LaserSprite", "", 1, false},
-    {"MonsterSprite_1", "Stand", 8, false},
-    {"MonsterSprite_2", "Stand", 8, false},
-    {"MonsterSprite_3", "Stand", 8, false},
-    {"MonsterSprite_4", "Stand", 8, false},
-    {"MonsterSprite_1", "Run", 8, false},
-    {"MonsterSprite_2", "Run", 8, false},
-    {"MonsterSprite_3", "Run", 8, false},
-    {"MonsterSprite_4", "Run", 8, false},
+    {"MonsterSprite_1", "Stand", 8, false, 1, true},
+    {"MonsterSprite_2", "Stand", 8, false, 1, true},
+    {"MonsterSprite_3", "Stand", 8, false, 1, true},
+    {"MonsterSprite_4", "Stand", 8, false, 1, true},
+    {"MonsterSprite_1", "Stand", 16, false, 9, true},
+    {"MonsterSprite_2", "Stand", 16, false, 9, true},
+    {"MonsterSprite_3", "Stand", 16, false, 9, true},
+    {"MonsterSprite_4", "Stand", 16, false, 9, true},
+    {"MonsterSprite_1", "Run", 8, false, 1, true},
+    {"MonsterSprite_2", "Run", 8, false, 1, true},
+    {"MonsterSprite_3", "Run", 8, false, 1, true},
+    {"MonsterSprite_4", "Run", 8, false, 1, true},
+    // The cannon turning, and its gun's shot and recoil.
+    {"LaserSprite", "", 10, false, 1, true},
     {"LavaSprite", "", 8, false},
     {"BarrelSprite", "", 1, true},
     {"BarrelSprite_2", "", 1, true},
     {"HammerHead", "", 1, true},
-    {"Chain_1", "", 1, true},
-    {"Chain_2", "", 1, true},
-    {"Bolt", "", 1, false},
+    {"Chain_1", "", 1, true, 1, true},
+    {"Chain_2", "", 1, true, 1, true},
+    {"Bolt", "", 1, true},
+    {symbols::LASER_BOLT, "", 4, false, 1, true},
+    // A barrel heating up (frames 2 to 6) and the blast that both barrels share (7 to 17).
+    {"BarrelSprite", "", 6, true, 2},
+    {"BarrelSprite_2", "", 6, false, 2},
+    {"BarrelSprite", "", 9, false, 7},
+    {"BarrelSprite", "", 11, false, 10},
+    {"BarrelSprite", "", 14, false, 12},
+    {"BarrelSprite", "", 17, false, 15},
+    {symbols::SPARKS, "", 10, false},
+    {symbols::WOODS, "", 10, true},
+    {symbols::STONES_INNER, "", 10, false},
+    // The win panel sliding in.
+    {symbols::WIN_PANEL, "", 1, false, 1, true},
 };
 
-// The first `frames` frames of `art`'s clip (or `art` itself when it is no clip).
-void bakeFrames(platform::display::DisplayObject& art, int frames) {
+// The images the pictures in `root` and below it are painted from while they move.
+void bakeMoving(const platform::display::DisplayObject& root) {
+    if (const auto* picture = dynamic_cast<const art::BakedPicture*>(&root)) picture->bakeMovingImage();
+    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&root)) {
+        for (const auto& child : container->children()) bakeMoving(*child);
+    }
+}
+
+void bakeArt(const platform::display::DisplayObject& art, bool moves) {
+    art::bakeAhead(art);
+    if (moves) bakeMoving(art);
+}
+
+// Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip; for more
+// than one frame, those of the clips in it, as the cannon's gun).
+void bakeFrames(platform::display::DisplayObject& art, int first, int frames, bool moves) {
     auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
-    if (!clip) {
-        art::bakeAhead(art);
+    auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(&art);
+    if (!clip && container && frames > 1) {
+        const auto children = container->children();
+        for (const auto& child : children) bakeFrames(*child, first, frames, moves);
         return;
     }
-    for (int frame = 1; frame <= std::min(frames, clip->totalFrames()); ++frame) {
+    if (!clip) {
+        bakeArt(art, moves);
+        return;
+    }
+    for (int frame = std::max(first, 1); frame <= std::min(frames, clip->totalFrames()); ++frame) {
         clip->gotoAndStop(frame);
         const auto children = clip->children();
-        for (const auto& child : children) art::bakeAhead(*child);
+        for (const auto& child : children) bakeArt(*child, moves);
     }
 }
 
@@ -67,7 +113,7 @@ void bake(const Piece& piece) {
     auto art = pictures().create(piece.symbol);
     if (!art) return;
     if (piece.label.empty()) {
-        bakeFrames(*art, piece.frames);
+        bakeFrames(*art, piece.first, piece.frames, piece.moves);
         return;
     }
     auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
@@ -75,7 +121,7 @@ void bake(const Piece& piece) {
     clip->gotoAndStop(std::string(piece.label));
     // That frame shows the animation's own clip.
     const auto children = clip->children();
-    for (const auto& child : children) bakeFrames(*child, piece.frames);
+    for (const auto& child : children) bakeFrames(*child, piece.first, piece.frames, piece.moves);
 }
 
 }  // namespace

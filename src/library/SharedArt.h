@@ -1,7 +1,8 @@
 #pragma once
 // The art that every level shares: the HUD, the help pop-up, the cannon, the monsters, the
-// lava and the small gear. The first level of a run would bake all of it at its start; the
-// menus bake it ahead instead, one piece a frame, while the player chooses.
+// lava, the small gear, the barrels' blasts and the hit effects. The first level of a run
+// would bake all of it at its start or at its first shots; the menus bake it ahead instead,
+// one piece a frame, while the player chooses.
 #include <string_view>
 #include <utility>
 #include <vector>

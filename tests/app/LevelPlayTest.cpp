@@ -26,6 +26,7 @@ constexpr Pivot kLevel5{19.8 + 50, 241.8 - 0.5};
 constexpr Pivot kLevel4{19.8 + 50, 91.8 - 0.5};
 constexpr Pivot kLevel6{19.8 + 50, 281.8 - 0.5};
 constexpr Pivot kLevel9{19.8 + 50, 103.8 - 0.5};
+constexpr Pivot kLevel22{18.8 + 50, 154.8 - 0.5};
 constexpr Pivot kLevel24{18.8 + 50, 264.8 - 0.5};
 
 std::string at(Pivot pivot, double radius, double degrees) {
@@ -275,6 +276,30 @@ TEST(LevelPlay, AnElevatorMovesWhenItsLoadChanges) {
         return 0.0;
     };
     EXPECT_LT(door(run.dumps[1]), door(run.dumps[0]) - 100) << "the door rose";
+}
+
+TEST(LevelPlay, ABoltThatEndsOnABrickPushesItAndNothingElse) {
+    // Level 22, straight ahead: the bolt ends on the top brick of the stack, which takes the
+    // bolt's push, slides off and lands on the elevator's left platform; the two bricks under
+    // it stay where they stand.
+    const Played run = play(22, 120, shootAt(kLevel22, 0), {12, 120});
+    auto bricks = [](const nlohmann::json& dump) {
+        std::vector<nlohmann::json> found;
+        for (const auto& body : dump["bodies"])
+            if (body["id"] == 9) found.push_back(body);
+        return found;
+    };
+    const auto before = bricks(run.dumps[0]);
+    const auto after = bricks(run.dumps[1]);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(run.frame(120)["shoots"], 1);
+    EXPECT_GT(after[0]["x"].get<double>(), 290 + 23.5) << "the top brick lies on the platform";
+    EXPECT_NEAR(after[0]["y"].get<double>(), 238 - 23.5, 2);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_NEAR(after[i]["x"].get<double>(), before[i]["x"].get<double>(), 0.5) << "brick " << i;
+        EXPECT_NEAR(after[i]["y"].get<double>(), before[i]["y"].get<double>(), 0.5) << "brick " << i;
+    }
 }
 
 TEST(LevelPlay, TheLevelFieldsAreNullWhileNoLevelRuns) {

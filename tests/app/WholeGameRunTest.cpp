@@ -1,9 +1,8 @@
 // The whole game in one run of the real executable: from the main menu with an empty record,
 // the levels in order through the win panel's next-level button, each won by its solution
-// (tests/solutions/whole_game.script, which tools/solve composes from level 1 on as far as the
-// levels have solutions). The record holds every win with its shots, the leaderboard hears a
-// score once when the 25th level is solved and never before, and a new run's grid shows what
-// the record holds.
+// (tests/solutions/whole_game.script, which tools/solve composes). The record holds every win
+// with its shots, the leaderboard hears a score once when the 25th level is solved and never
+// before, and a new run's grid shows what the record holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +48,7 @@ int playedLevels() {
 
 TEST(WholeGameRunTest, TheLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
     const int played = playedLevels();
-    ASSERT_GT(played, 0);
-    const bool wholeGame = played == 25;
+    ASSERT_EQ(played, 25) << "the script plays every level";
     const auto script = scriptLines(solutionFile("whole_game.script"));
     ASSERT_FALSE(script.empty());
     ScratchFolder folder;
@@ -102,7 +100,7 @@ TEST(WholeGameRunTest, TheLevelsInOrderInOneRunAndTheNextRunShowsThemSolved) {
         EXPECT_TRUE(std::isfinite(score));
         EXPECT_EQ(score, std::floor(25 * 1000 + (100.0 / totalShots) * 10) * 10);
     }
-    EXPECT_EQ(sent, wholeGame ? 1 : 0) << "one leaderboard score, once all 25 are solved";
+    EXPECT_EQ(sent, 1) << "one leaderboard score, once all 25 are solved";
     for (const auto& [number, frame] : trace) {
         for (const auto& call : frame["bridge"]) {
             const std::string name = call["call"];

@@ -56,6 +56,8 @@ std::vector<unsigned char> drawn(const platform::display::DisplayObject& art) {
 const Shown SHOWN[] = {
     {"InterfaceSprite", "", 1}, {"HelpPanel", "", 1},   {"LaserSprite", "", 1},
     {"MonsterSprite_3", "Run", 6}, {"MonsterSprite_1", "Stand", 1}, {"LavaSprite", "", 7},
+    {"BarrelSprite_2", "", 4},     {"BarrelSprite", "", 12},        {"Sparks", "", 3},
+    {"Stones_3", "", 10},          {"MonsterSprite_2", "Stand", 12},
 };
 
 TEST(ArtBakedAhead, LooksTheSameAndLeavesNothingToBake) {

@@ -39,6 +39,7 @@ struct Outcome {
     int kills = 0;
     int target = 0;
     unsigned dead = 0;  // bit i: monster i of the set-up is dead
+    bool wrongDeath = false;  // a monster died otherwise than the planned deaths say
     double score = -1;
     // How near the shot's bolts came to the live monsters: guides the finer aims, not the beam.
     double hint = 0;
@@ -279,6 +280,11 @@ bool after(int frame) {
     for (std::size_t i = 0; i < game->monsters.size() && i < 32; ++i) {
         if (game->monsters[i] && game->monsters[i]->isDead) o.dead |= 1u << i;
     }
+    for (const auto& [i, label] : state.options.deaths) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k < game->monsters.size() && game->monsters[k] && game->monsters[k]->isDead && game->monsters[k]->label() != label)
+            o.wrongDeath = true;
+    }
     if (game->kills >= game->target()) {
         o.winFrame = frame;
         if (!o.readyFrame) o.readyFrame = frame;
@@ -365,6 +371,7 @@ Solution solveLevel(const SearchOptions& options) {
                 const unsigned planned = depth <= static_cast<int>(options.deadPlan.size()) ? options.deadPlan[depth - 1] : ~0u;
                 std::erase_if(all, [&](const Child& c) { return c.outcome.dead != planned; });
             }
+            std::erase_if(all, [](const Child& c) { return c.outcome.wrongDeath; });
             // A win ends the search: the earliest of this shot count.
             const Child* win = nullptr;
             for (const auto& c : all) {

@@ -6,6 +6,7 @@
 // rebuilt by replaying its shots in a fork of the level's start.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Aim.h"
@@ -40,6 +41,9 @@ struct SearchOptions {
     std::vector<int> killsPlan;
     // When given, the monsters (by set-up order, as bits) that each shot must leave dead.
     std::vector<unsigned> deadPlan;
+    // When given, the death each of these monsters (by set-up order) must die: the label its
+    // clip shows ("Laser", "Barrel", "Press", "Lava"). A shot that kills one otherwise is dropped.
+    std::vector<std::pair<int, std::string>> deaths;
     // The aims of the first shot, degrees (a planned first shot at one thing).
     double firstFrom = -90;
     double firstTo = 90;

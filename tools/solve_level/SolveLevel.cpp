@@ -2,7 +2,7 @@
 //
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
-//               [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO]
+//               [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO]
 //               [--prefix FILE | --after FILE] [--push WEIGHT]
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -113,6 +113,17 @@ std::optional<Command> parse(int argc, char** argv) {
                     mask |= 1u << static_cast<int>(*k);
                 }
                 c.search.deadPlan.push_back(mask);
+            }
+        } else if (name == "--deaths") {
+            // "2:Lava,1:Barrel": monster 2 (set-up order) must die in the lava, monster 1 by a blast.
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                const auto colon = item.find(':');
+                if (colon == std::string::npos || colon + 1 == item.size()) return std::nullopt;
+                const auto k = number(item.substr(0, colon), 0, 31);
+                if (!k) return std::nullopt;
+                c.search.deaths.emplace_back(static_cast<int>(*k), item.substr(colon + 1));
             }
         } else if (name == "--first-aims") {
             const auto colon = value.find(':');

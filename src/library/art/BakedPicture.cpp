@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "library/art/Ink.h"
 #include "library/art/SharedPainting.h"
 
 namespace library::art {
@@ -92,10 +93,28 @@ void BakedPicture::bakeImage() const {
     if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
 }
 
+Surface BakedPicture::movingImageAt(int stepX, int stepY) const {
+    const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
+    if (dx == detail_ && dy == detail_) {
+        bakeImage();
+        return full_;
+    }
+    return bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
+}
+
+void BakedPicture::bakeMovingImage() const {
+    const int step = stepFor(1, detail_);
+    movingImageAt(step, step);
+}
+
 void paintStillImage(cairo_t* cr, const Surface& image, const Rect& painted, double alpha) {
     cairo_save(cr);
     cairo_rectangle(cr, painted.x, painted.y, painted.width, painted.height);
     cairo_clip(cr);
+    if (!clipToInk(cr, image.get(), painted, Sampling::Good)) {
+        cairo_restore(cr);
+        return;
+    }
     setImageSource(cr, image, painted);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -113,18 +132,16 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
     const int stepX = stepFor(std::hypot(transform.a, transform.b), detail_);
     const int stepY = stepFor(std::hypot(transform.c, transform.d), detail_);
     if (!moving_ || stepX != stepX_ || stepY != stepY_) {
-        const double dx = detailAt(stepX, detail_), dy = detailAt(stepY, detail_);
-        if (dx == detail_ && dy == detail_) {
-            bakeImage();
-            moving_ = full_;
-        } else {
-            moving_ = bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
-        }
+        moving_ = movingImageAt(stepX, stepY);
         stepX_ = stepX;
         stepY_ = stepY;
     }
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
+    if (!clipToInk(cr, moving_.get(), painted_, Sampling::Bilinear)) {
+        cairo_restore(cr);
+        return;
+    }
     setImageSource(cr, moving_, painted_);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     paintWithAlpha(cr, ctx.alpha);
@@ -150,7 +167,8 @@ Matrix BakedPicture::showThrough(const Matrix& toDevice) { return place(toDevice
 bool BakedPicture::paintSharedStill(const DrawContext& ctx, const Matrix& shown) const {
     if (ctx.alpha < 1) return false;
     BoundsBuilder ink;
-    addInkBounds(shown, ink);
+    ink.add(paintedBounds(), shown);
+    if (!graphics().empty()) Shape::addInkBounds(shown, ink);
     char name[160];
     std::snprintf(name, sizeof name, "|%a|%a|%a|%a|%a", detail_, painted_.x, painted_.y, painted_.width,
                   painted_.height);
@@ -189,11 +207,35 @@ void BakedPicture::addContentBounds(const Matrix& toTarget, bool withLines, Boun
     if (!graphics().empty()) Shape::addContentBounds(toTarget, withLines, out);
 }
 
-void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+Rect BakedPicture::paintedBounds() const {
     // A bilinear image pixel may reach one image pixel past the painted area.
     const double reach = 1 / detail_;
-    out.add(Rect{painted_.x - reach, painted_.y - reach, painted_.width + 2 * reach, painted_.height + 2 * reach},
-            toTarget);
+    return {painted_.x - reach, painted_.y - reach, painted_.width + 2 * reach, painted_.height + 2 * reach};
+}
+
+void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) const {
+    // Where the image that the art is painted from through this transform is baked, only
+    // near its ink (see Ink.h).
+    const Surface* image = nullptr;
+    if (hasMoved_) {
+        const bool sameSteps = stepFor(std::hypot(toTarget.a, toTarget.b), detail_) == stepX_ &&
+                               stepFor(std::hypot(toTarget.c, toTarget.d), detail_) == stepY_;
+        if (moving_ && sameSteps) image = &moving_;
+    } else if (full_) {
+        image = &full_;
+    }
+    if (image && finite(painted_) && !painted_.isEmpty()) {
+        const Rect ink =
+            inkArea(image->get(), painted_, toTarget, hasMoved_ ? Sampling::Bilinear : Sampling::Good);
+        const Rect all = paintedBounds();
+        if (!ink.isEmpty()) {
+            const double l = std::max(ink.left(), all.left()), t = std::max(ink.top(), all.top());
+            const double r = std::min(ink.right(), all.right()), b = std::min(ink.bottom(), all.bottom());
+            if (l < r && t < b) out.add(Rect{l, t, r - l, b - t}, toTarget);
+        }
+    } else {
+        out.add(paintedBounds(), toTarget);
+    }
     if (!graphics().empty()) Shape::addInkBounds(toTarget, out);
 }
 

@@ -48,6 +48,9 @@ public:
         double detail;
     };
     ImageOrder imageOrder() const { return {key_, painted_, paint_, detail_}; }
+    // Bakes now the image that the art moving at one device pixel per unit (on a stage
+    // that is not scaled) is painted from.
+    void bakeMovingImage() const;
     const Surface& movingImage() const { return moving_; }
 
 protected:
@@ -67,9 +70,13 @@ private:
     // Notes that the art is placed through `transform` now and gives the transform it is
     // painted through.
     platform::display::Matrix place(const platform::display::Matrix& transform) const;
+    // The area the art may paint, with what a filter reaches past it.
+    platform::display::Rect paintedBounds() const;
     // Both paint through the context's current matrix, which is the shape's transform.
     void paintStill(const platform::display::DrawContext& ctx) const;
     void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;
+    // The image moving art is painted from at these steps of detail.
+    Surface movingImageAt(int stepX, int stepY) const;
 
     std::string key_;
     platform::display::Rect box_;

@@ -207,7 +207,16 @@ void Laser::endLaser(bool later) {
     body = nullptr;
     auto world = world_.lock();
     if (!stillThere(world, own, serial_)) return;
-    freeze(own);
+    if (later && world->isLocked()) {
+        // The engine has already counted this touch: the step that is running solves it with
+        // the bolt as it flies, so what it hits takes its push (a brick slides, a barrel
+        // rocks). The bolt freezes right after that step.
+        claimTouching(own);
+        // The body's link keeps the bolt alive as long as the body stands.
+        world->change({.needs = {own}, .then = [this, own](PhysicWorld&) { freeze(own); }});
+    } else {
+        freeze(own);
+    }
     if (!later) {
         // Right after the running step; inside it the bolt counts as gone already.
         gone_ = world->isLocked();
@@ -230,6 +239,10 @@ void Laser::freeze(b2Body* own) {
     own->SetLinearVelocity(b2Vec2(0, 0));
     own->SetAngularVelocity(0);
     for (b2Fixture* f = own->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(true);
+    claimTouching(own);
+}
+
+void Laser::claimTouching(b2Body* own) {
     for (b2ContactEdge* e = own->GetContactList(); e; e = e->next) {
         if (e->contact->IsTouching()) claimHit(e->other);
     }

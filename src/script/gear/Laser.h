@@ -4,9 +4,11 @@
 // point through its bend points; the tail gives the cut line, the hit effects' rotation and
 // the moment its picture goes. The tail itself is never drawn.
 //
-// Ending a bolt freezes it where it is: it stops, and its shape turns into a sensor at once,
-// also inside a world step. The change to a static body and the removal of the body wait
-// for the world (right after the running step, or a frame later).
+// Ending a bolt freezes it: it stops, and its shape turns into a sensor. A bolt that ends on
+// what it hits inside a world step freezes right after that step, so the step's solve gives
+// the body it hit its push; a bolt that cuts wood freezes at once and pushes nothing. The
+// change to a static body and the removal of the body wait for the world (right after the
+// running step, or a frame later).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -107,6 +109,8 @@ private:
     const b2Body* flyingBody() const;
     Point bodyPixels() const;
     void freeze(b2Body* own);
+    // Every body the bolt touches now counts as met.
+    void claimTouching(b2Body* own);
     void removeLaser();
     void moveTail(Point target);
 

@@ -248,6 +248,34 @@ TEST(MovingBakedArt, ShowsItsFullImageWhenShownLargerThanThat) {
     library::art::clearBakedArt();
 }
 
+// Its image for moving at its size, baked ahead: moving there, the picture is painted from
+// that image, with the same pixels as when it bakes it itself, and bakes nothing more.
+TEST(MovingBakedArt, BakedAheadForItsSizeBakesNothingWhenItMoves) {
+    const auto movedTwice = [](bool ahead, std::size_t& bytesBefore) {
+        library::art::clearBakedArt();
+        auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+        if (ahead) baked(picture).bakeMovingImage();
+        bytesBefore = library::art::bakedBytes();
+        Placement p{"", 120.3, 110.6, 0, 1, 1, 1, 0, 0};
+        const auto scene = placed(picture, p);
+        drawn(scene);
+        p.x += 0.4;
+        place(*picture, p);
+        auto pixels = drawn(scene);
+        EXPECT_EQ(widthOf(baked(picture).movingImage()), 100);
+        return pixels;
+    };
+    std::size_t ownBefore = 0, aheadBefore = 0;
+    const auto own = movedTwice(false, ownBefore);
+    const std::size_t ownAfter = library::art::bakedBytes();
+    const auto ahead = movedTwice(true, aheadBefore);
+    EXPECT_GT(aheadBefore, ownBefore);
+    // Drawing added the full image and the still painting, as before; no second moving image.
+    EXPECT_EQ(library::art::bakedBytes(), ownAfter);
+    EXPECT_EQ(difference(*own, *ahead).mean, 0);
+    library::art::clearBakedArt();
+}
+
 bool samePixels(const BitmapData& a, const BitmapData& b) {
     const Difference d = difference(a, b);
     return d.mean == 0;
