@@ -129,7 +129,19 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string* why) {
         return nullptr;
     }
     number.erase(number.find('\n'));
-    return std::unique_ptr<VirtualDisplay>(new VirtualDisplay(std::move(server), ":" + number));
+    const std::string name = ":" + number;
+    // On a loaded machine the first clients of a fresh server have been seen refused: wait
+    // until one gets through.
+    bool answers = false;
+    for (int attempt = 0; attempt < 50 && !answers; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        answers = runToEnd("xdotool", {"getdisplaygeometry"}, {{"DISPLAY", name}}, 10).status == 0;
+    }
+    if (!answers) {
+        *why = "Xvfb took display " + name + " but takes no client there";
+        return nullptr;
+    }
+    return std::unique_ptr<VirtualDisplay>(new VirtualDisplay(std::move(server), name));
 }
 
 }  // namespace app::testing
