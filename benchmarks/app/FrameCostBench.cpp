@@ -70,7 +70,7 @@ struct PlayCase {
     const char* name;
     int level;
     // Input in the runner's script form ("FRAME press X Y" ...); empty for none. A name
-    // ending in ".script" is instead a file of tests/solutions/.
+    // ending in ".script" is instead a file of benchmarks/app/data/.
     const char* script;
     int skip;
     int timed;
@@ -89,7 +89,7 @@ const PlayCase CASES[] = {
                 "80 press 300 100\n81 move 300 120\n83 release 300 120\n",
      25, 180, 10},
     {"Level25Barrels", 25, CLOSE_HELP "30 press 300 212\n31 move 300 142\n33 release 300 142\n", 35, 60, 30},
-    {"Level25ShelfBarrels", 25, "level_25.script", 830, 60, 5},
+    {"Level25ShelfBarrels", 25, "level_25_shelf_barrels.script", 830, 60, 5},
 };
 
 // The level world that the stage shows: the first simulator in the display tree.
@@ -197,7 +197,7 @@ private:
         options.saveDir = folder / "save";
         const std::string_view script = play.script;
         if (script.ends_with(".script")) {
-            options.script = fs::path(BW_SOURCE_DIR) / "tests" / "solutions" / script;
+            options.script = fs::path(BW_SOURCE_DIR) / "benchmarks" / "app" / "data" / script;
         } else if (!script.empty()) {
             options.script = folder / "input.txt";
             std::ofstream(*options.script) << script;
