@@ -11,7 +11,6 @@
 #include "library/SymbolNames.h"
 #include "library/art/BakeAhead.h"
 #include "library/art/Baked.h"
-#include "library/art/BakedPicture.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 
@@ -75,17 +74,9 @@ constexpr Piece PIECES[] = {
     {symbols::WIN_PANEL, "", 1, false, 1, true},
 };
 
-// The images the pictures in `root` and below it are painted from while they move.
-void bakeMoving(const platform::display::DisplayObject& root) {
-    if (const auto* picture = dynamic_cast<const art::BakedPicture*>(&root)) picture->bakeMovingImage();
-    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&root)) {
-        for (const auto& child : container->children()) bakeMoving(*child);
-    }
-}
-
 void bakeArt(const platform::display::DisplayObject& art, bool moves) {
     art::bakeAhead(art);
-    if (moves) bakeMoving(art);
+    if (moves) art::bakeMovingAhead(art);
 }
 
 // Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip; for more

@@ -5,11 +5,25 @@
 
 namespace library::art {
 
-void bakeAhead(const platform::display::DisplayObject& root) {
-    if (const auto* picture = dynamic_cast<const BakedPicture*>(&root)) picture->bakeImage();
+namespace {
+
+// Calls `bake` on every baked picture in `root` and below it.
+template <typename Bake>
+void eachPicture(const platform::display::DisplayObject& root, const Bake& bake) {
+    if (const auto* picture = dynamic_cast<const BakedPicture*>(&root)) bake(*picture);
     if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&root)) {
-        for (const auto& child : container->children()) bakeAhead(*child);
+        for (const auto& child : container->children()) eachPicture(*child, bake);
     }
+}
+
+}  // namespace
+
+void bakeAhead(const platform::display::DisplayObject& root) {
+    eachPicture(root, [](const BakedPicture& picture) { picture.bakeImage(); });
+}
+
+void bakeMovingAhead(const platform::display::DisplayObject& root) {
+    eachPicture(root, [](const BakedPicture& picture) { picture.bakeMovingImage(); });
 }
 
 }  // namespace library::art

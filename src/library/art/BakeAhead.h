@@ -9,5 +9,8 @@ namespace library::art {
 // Bakes the full image of every baked picture in `root` and below it, as the tree stands (a
 // clip on its current frame).
 void bakeAhead(const platform::display::DisplayObject& root);
+// Bakes the images that the baked pictures in `root` and below it are painted from while they
+// move (see BakedPicture::bakeMovingImage).
+void bakeMovingAhead(const platform::display::DisplayObject& root);
 
 }  // namespace library::art
