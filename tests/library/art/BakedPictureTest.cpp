@@ -203,6 +203,36 @@ TEST_P(BakedArt, DriftingByLessThanCanBeSeenStandsStill) {
     EXPECT_EQ(baked(picture).movingImage(), nullptr);
 }
 
+// A link of a hanging chain never quite comes to rest: the solver shakes it by a few
+// hundredths of a pixel and of a degree every frame (level 9's chains, measured). The frame
+// keeps its picture where it was; a move of a quarter pixel is drawn.
+TEST(RestingBakedArt, ItsSolverNoiseRedrawsNothingAndAVisibleMoveIsDrawn) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    Placement p{"rest", 120.3, 110.6, 12, 0.15, 0.15, 1, 0, 0};
+    const auto scene = placed(picture, p);
+    platform::display::Stage stage(SIZE, SIZE);
+    stage.setBackgroundColor(0);
+    stage.addChild(scene);
+    stage.redraw();
+    const Placement rest = p;
+    for (int frame = 1; frame <= 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        p.x = rest.x + 0.03 * std::sin(frame * 1.7);
+        p.y = rest.y + 0.03 * std::cos(frame * 2.3);
+        p.rotation = rest.rotation + 0.08 * std::sin(frame * 0.9);
+        place(*picture, p);
+        stage.redraw();
+        EXPECT_EQ(stage.redrawnPixels(), 0);
+    }
+    p.x = rest.x + 0.25;
+    place(*picture, p);
+    stage.redraw();
+    EXPECT_GT(stage.redrawnPixels(), 0);
+    stage.removeChild(scene);
+    library::art::clearBakedArt();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, BakedArt,
     testing::Values(Placement{"AtItsSize", 120.3, 110.6, 0, 1, 1, 1, 100, 80},
