@@ -35,6 +35,7 @@
 #include "script/Main.h"
 #include "script/gameplay/Game.h"
 #include "script/gameplay/ScoreSystem.h"
+#include "script/gameplay/WinPanel.h"
 #include "script/render/LevelArtAhead.h"
 #include "support/LevelScene.h"
 
@@ -98,6 +99,7 @@ BENCHMARK(LevelStartRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisec
 //                                a new run of the program.
 //   GameLevelStartFewMenuFrames: the same after only the menu frames of the second argument.
 //   GameLevelRestart:            the level is started again, as R or the HUD's restart do.
+//   GameLevelStartNext:          the next level, chosen on the win panel (see there).
 //
 // menuFramesNeeded: the menu frames after which the menus have baked all they bake ahead for
 // that level. The menu frames take 25 ms each, as a player's do; the timed frames run back to
@@ -234,6 +236,61 @@ BENCHMARK(GameLevelStartFirstOfRun)->Arg(1)->Arg(9)->Arg(25)->Iterations(12)->Un
 BENCHMARK(GameLevelStartFirstOfRun)->Name("GameLevelStartFirstOfProcess")->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelRestart)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameLevelStartFewMenuFrames)->Args({1, 12})->Args({1, 20})->Args({25, 20})->Iterations(12)->Unit(benchmark::kMillisecond);
+
+// The level after the one the run started through the menus, chosen on the win panel: the
+// level before plays a second, the player chooses the next level, and the panel's slide-out
+// frames go by (paced as the game's) before the level starts. Timed as GameLevelStartFirstOfRun.
+// bakedByMenus: the share of runs in which the menus had baked that level already, or were
+// baking a level's art when the level before started.
+constexpr int MENU_FRAMES_BEFORE = 20;
+
+void GameLevelStartNext(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    if (level < 2 || levels::Levels::level(level) == nullptr) {
+        state.SkipWithError("no document for this level, or no level before it");
+        return;
+    }
+    const auto saves = saveFolder();
+    std::filesystem::remove_all(saves);
+    platform::debug::setSink([](const std::string&) {});
+    double startFrame = 0, before = 0;
+    int bakedByMenus = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library::art::clearBakedArt();
+        // Menu frames enough for the level before, not for the rest of the shared art and then
+        // this level: as for a level after the first of a run.
+        auto run = std::make_unique<GameRun>(saves, level - 1, MENU_FRAMES_BEFORE);
+        auto* root = script::Main::main;
+        if (!run->timedLevelStartInGame([level] { script::Main::main->startLevel(level - 1); }, before)) {
+            state.SkipWithError("the level before did not start");
+            break;
+        }
+        bakedByMenus += root->artAhead()->done(level) || root->artAhead()->painting();
+        for (int i = 0; i < 40; ++i) run->frame();
+        root->nextLevelChosen();
+        for (int i = 0; i < script::gameplay::WinPanel::NEXT_LEVEL_DELAY; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            run->frame();
+            std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
+        }
+        state.ResumeTiming();
+        if (!run->timedLevelStartInGame([] { script::Main::main->nextLevel(); }, startFrame)) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["levelFrame_ms"] = benchmark::Counter(startFrame / static_cast<double>(iterations));
+    state.counters["bakedByMenus"] = benchmark::Counter(bakedByMenus / static_cast<double>(iterations));
+    platform::debug::setSink({});
+    std::filesystem::remove_all(saves);
+    library::art::clearBakedArt();
+}
+BENCHMARK(GameLevelStartNext)->Arg(2)->Arg(10)->Arg(25)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
 // the longest piece (longestStep_ms), which is what it adds to one menu frame at most.

@@ -97,9 +97,14 @@ void Main::startUp() {
         followPointer();
         // While a menu is up (and not fading in), the art that every level shares and then the
         // static art of the levels likely next are baked ahead, a piece a frame, so that the
-        // level the player starts copies it.
+        // level the player starts copies it; so is the static art of the level chosen next on
+        // the win panel while the panel slides out.
         const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
-        if (menu && artAhead_ && score) artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock());
+        if (menu && artAhead_ && score) {
+            artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock());
+        } else if (upcoming_ != 0 && artAhead_) {
+            artAhead_->betweenLevelsFrame(upcoming_);
+        }
     });
 }
 
@@ -199,6 +204,10 @@ void Main::closeHelp() {
     view->removeFromParent();
 }
 
+void Main::nextLevelChosen() {
+    if (game) upcoming_ = levelNumber + 1;
+}
+
 void Main::nextLevel() {
     if (score) score->saveGame();
     ++levelNumber;
@@ -206,6 +215,7 @@ void Main::nextLevel() {
 }
 
 void Main::destroyGame() {
+    upcoming_ = 0;
     closeHelp();
     if (!game) return;
     auto level = std::move(game);

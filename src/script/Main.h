@@ -82,6 +82,9 @@ public:
     void startLevel(int n);
     void restartLevel();
     void nextLevel();
+    // The player chose the next level on the win panel: it starts once the panel has slid
+    // out, and its static art is baked meanwhile.
+    void nextLevelChosen();
     void destroyGame();
     void showMainMenu();
     void showLevelsMenu();
@@ -117,6 +120,8 @@ private:
     std::weak_ptr<platform::display::DisplayObject> screenFade_;
     // The art the menus bake for the levels.
     std::unique_ptr<render::LevelArtAhead> artAhead_;
+    // The level chosen on the win panel, until a level starts or goes; 0: none.
+    int upcoming_ = 0;
 };
 
 }  // namespace script

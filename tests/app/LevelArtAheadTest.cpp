@@ -1,6 +1,7 @@
-// The static art that the menus bake ahead for the level likely next: the level then starts
-// with, to the last bit, the snapshots of its static layers that it makes when nothing was
-// baked ahead (started at once, without menus).
+// The static art that the menus bake ahead for the level likely next, and the level before
+// bakes for the level chosen next on its win panel: the level then starts with, to the last
+// bit, the snapshots of its static layers that it makes when nothing was baked ahead (started
+// at once, without menus).
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -39,10 +40,33 @@ struct Started {
     bool bakedAhead = false;
 };
 
+// How the level is reached.
+enum class Way {
+    // At once, as --level starts it: nothing baked ahead.
+    AT_ONCE,
+    // Through the menus: the main menu stays up until the menus have baked the level's art.
+    THROUGH_MENUS,
+    // From the level before it, whose player chose it on the win panel: that level runs on
+    // until the level's art is baked.
+    CHOSEN_NEXT,
+};
+
+std::string wallsKey(int level) { return "Walls_" + std::string(level < 10 ? "0" : "") + std::to_string(level); }
+
+// Runs frames until `level`'s art is baked ahead (or 2000 frames have gone), giving the worker
+// time as a game's frames would; whether it was.
+bool bakeAhead(Session& session, int& frame, int level) {
+    auto* root = script::Main::main;
+    for (; frame < 2000 && !root->artAhead()->done(level); ++frame) {
+        session.runFrame(frame);
+        if (root->artAhead()->painting()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return root->artAhead()->done(level) && library::art::hasImage(wallsKey(level));
+}
+
 // Starts `level` in a new run with the levels before it solved (so that it is the first open
-// one not solved). Through the menus: the main menu stays up until the menus have baked the
-// level's art; else the level starts at once, as --level starts it.
-Started start(int level, bool throughMenus) {
+// one not solved).
+Started start(int level, Way way) {
     library::art::clearBakedArt();
     ScratchFolder folder;
     std::vector<int> solved;
@@ -51,7 +75,8 @@ Started start(int level, bool throughMenus) {
     Options options;
     options.headless = true;
     options.saveDir = folder / "saves";
-    if (!throughMenus) options.level = level;
+    if (way == Way::AT_ONCE) options.level = level;
+    if (way == Way::CHOSEN_NEXT) options.level = level - 1;
     const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
     registerGame(gameApp());
     Started out;
@@ -59,15 +84,15 @@ Started start(int level, bool throughMenus) {
         Session session(options);
         session.startGame();
         int frame = 1;
-        if (throughMenus) {
-            auto* root = script::Main::main;
-            for (; frame < 2000 && !root->artAhead()->done(level); ++frame) {
-                session.runFrame(frame);
-                // Menu frames take their time in a game; the worker paints meanwhile.
-                if (root->artAhead()->painting()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            out.bakedAhead = root->artAhead()->done(level) && library::art::hasImage("Walls_" + std::string(level < 10 ? "0" : "") + std::to_string(level));
+        auto* root = script::Main::main;
+        if (way == Way::THROUGH_MENUS) {
+            out.bakedAhead = bakeAhead(session, frame, level);
             root->later(0, [root, level] { root->startLevel(level); });
+        } else if (way == Way::CHOSEN_NEXT) {
+            for (int end = frame + script::Main::FAST_FADE + 2; frame < end; ++frame) session.runFrame(frame);
+            root->nextLevelChosen();
+            out.bakedAhead = bakeAhead(session, frame, level);
+            root->later(0, [root] { root->nextLevel(); });
         }
         for (int end = frame + script::Main::FAST_FADE + 2; frame < end; ++frame) session.runFrame(frame);
         if (const auto& game = script::Main::main->game) {
@@ -86,12 +111,25 @@ TEST(LevelArtBakedAhead, TheLevelStartsWithTheSameSnapshotsOfItsStaticLayers) {
     // 25: more levels open, the level is the first of them not solved.
     for (int level : {1, 3, 9, 25}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const Started alone = start(level, false);
-        const Started ahead = start(level, true);
+        const Started alone = start(level, Way::AT_ONCE);
+        const Started ahead = start(level, Way::THROUGH_MENUS);
         EXPECT_TRUE(ahead.bakedAhead);
         ASSERT_FALSE(alone.back.empty());
         EXPECT_TRUE(ahead.walls == alone.walls);
         EXPECT_TRUE(ahead.back == alone.back);
+    }
+}
+
+TEST(LevelArtBakedAhead, TheLevelChosenNextOnTheWinPanelStartsWithTheSameSnapshots) {
+    // 2: after the first level; 10 and 25: further on.
+    for (int level : {2, 10, 25}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const Started alone = start(level, Way::AT_ONCE);
+        const Started next = start(level, Way::CHOSEN_NEXT);
+        EXPECT_TRUE(next.bakedAhead);
+        ASSERT_FALSE(alone.back.empty());
+        EXPECT_TRUE(next.walls == alone.walls);
+        EXPECT_TRUE(next.back == alone.back);
     }
 }
 

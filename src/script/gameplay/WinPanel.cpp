@@ -88,6 +88,7 @@ void WinPanel::toNextLevel() {
     slideOut();
     auto game = game_.lock();
     if (!game) return;
+    if (Main* root = Main::main) root->nextLevelChosen();
     platform::tween::Engine::main().addTimeout(game->timeouts(), NEXT_LEVEL_DELAY, [] {
         if (Main* root = Main::main) root->nextLevel();
     });

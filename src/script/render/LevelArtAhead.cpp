@@ -128,22 +128,36 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
     const bool level = pickLevel(levels);
     // The most likely level goes before the rest of the shared art, the others after it.
     const bool first = level && level_ == levels.front();
-    if (level && (first || !sharedLeft_)) {
-        // The worker starts in a step of its own (a millisecond or so) and paints while the
-        // steps of the shared art go on; the level's other two steps, as small, come as soon
-        // as it is done.
-        if (next_ == Next::LAUNCH && !job_) {
-            launched_ = launch();
-            next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
-            if (!staticPart_) {
-                done_.insert(level_);
-                level_ = 0;
-            }
-            return;
-        }
-        if (levelStep()) return;
-    }
+    if (level && (first || !sharedLeft_) && levelWork()) return;
     if (sharedLeft_) sharedLeft_ = library::bakeSharedArtStep();
+}
+
+void LevelArtAhead::betweenLevelsFrame(int next) {
+    forgetIfArtWas();
+    collect(false);
+    if (level_ != 0 && level_ != next) {
+        // The menus' level waits: its worker is let finish, its snapshots are left for later.
+        if (job_) return;
+        level_ = 0;
+        next_ = Next::LAUNCH;
+        staticPart_.reset();
+    }
+    if (pickLevel({next})) levelWork();
+}
+
+bool LevelArtAhead::levelWork() {
+    // The worker starts in a step of its own (a millisecond or so) and paints while other
+    // steps go on; the level's other two steps, as small, come as soon as it is done.
+    if (next_ == Next::LAUNCH && !job_) {
+        launched_ = launch();
+        next_ = staticPart_ ? Next::WALLS : Next::LAUNCH;
+        if (!staticPart_) {
+            done_.insert(level_);
+            level_ = 0;
+        }
+        return true;
+    }
+    return levelStep();
 }
 
 bool LevelArtAhead::pickLevel(const std::vector<int>& levels) {

@@ -16,7 +16,8 @@
 //      document with everything else left out, and snapshot as the level's start snapshots
 //      them. That leaves the paintings that the start then copies (see
 //      library/art/SharedPainting.h): the same calls on the same images, so the same pixels.
-// The levels go on while the art kept stays within half of its budget.
+// The levels go on while the art kept stays within half of its budget. The level a player
+// chose on the win panel is baked the same way while the panel slides out.
 //
 // A level started before its art is baked bakes what is missing itself, as it always did.
 // The worker is waited for when its own level starts and when this goes (at quit); images it
@@ -52,6 +53,9 @@ public:
     // whether the frame may take a step of work (not while a menu fades in); images the worker
     // finished are kept in any case.
     void menuFrame(const std::vector<int>& levels, bool mayStep);
+    // A frame between a won level and `next`, the one its player chose to play next (while the
+    // win panel slides out): only `next`'s static layers are baked, none of the shared art.
+    void betweenLevelsFrame(int next);
     // Before `level` starts: its images, while the worker paints them, are waited for and kept.
     void beforeStart(int level);
 
@@ -83,7 +87,10 @@ private:
 
     void forgetIfArtWas();
     void collect(bool wait);
-    // A step of the level's work; false when there was none to take.
+    // A step of the work on the level picked, starting its worker first; false when there
+    // was none to take.
+    bool levelWork();
+    // A step of the level's work after its worker's; false when there was none to take.
     bool levelStep();
     bool pickLevel(const std::vector<int>& levels);
     // Starts the worker on the level's missing images; false when none are missing.
