@@ -107,29 +107,28 @@ Started start(int level, Way way) {
 }
 
 TEST(LevelArtBakedAhead, TheLevelStartsWithTheSameSnapshotsOfItsStaticLayers) {
-    // 1: an empty record (its help pop-up opens); 3: its walls lie in the hall's layer; 9 and
-    // 25: more levels open, the level is the first of them not solved.
-    for (int level : {1, 3, 9, 25}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const Started alone = start(level, Way::AT_ONCE);
-        const Started ahead = start(level, Way::THROUGH_MENUS);
+    struct Case {
+        Way way;
+        int level;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Way::THROUGH_MENUS, 1, "an empty record: its help pop-up opens"},
+        {Way::THROUGH_MENUS, 3, "its walls lie in the hall's layer"},
+        {Way::THROUGH_MENUS, 9, "more levels open: the first of them not solved"},
+        {Way::THROUGH_MENUS, 25, "the last level"},
+        {Way::CHOSEN_NEXT, 2, "after the first level"},
+        {Way::CHOSEN_NEXT, 10, "further on"},
+        {Way::CHOSEN_NEXT, 25, "the last level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.way == Way::CHOSEN_NEXT ? ", chosen next: " : ": ") + c.why);
+        const Started alone = start(c.level, Way::AT_ONCE);
+        const Started ahead = start(c.level, c.way);
         EXPECT_TRUE(ahead.bakedAhead);
         ASSERT_FALSE(alone.back.empty());
         EXPECT_TRUE(ahead.walls == alone.walls);
         EXPECT_TRUE(ahead.back == alone.back);
-    }
-}
-
-TEST(LevelArtBakedAhead, TheLevelChosenNextOnTheWinPanelStartsWithTheSameSnapshots) {
-    // 2: after the first level; 10 and 25: further on.
-    for (int level : {2, 10, 25}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const Started alone = start(level, Way::AT_ONCE);
-        const Started next = start(level, Way::CHOSEN_NEXT);
-        EXPECT_TRUE(next.bakedAhead);
-        ASSERT_FALSE(alone.back.empty());
-        EXPECT_TRUE(next.walls == alone.walls);
-        EXPECT_TRUE(next.back == alone.back);
     }
 }
 
