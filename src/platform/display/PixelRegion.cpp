@@ -37,45 +37,24 @@ PixelBox PixelBox::around(const BoundsBuilder& box, int margin) {
     return {floorHeld(l) - margin, floorHeld(t) - margin, ceilHeld(rt) + margin, ceilHeld(b) + margin};
 }
 
-PixelRegion::PixelRegion() : region_(cairo_region_create()) {}
-
-PixelRegion::~PixelRegion() { cairo_region_destroy(region_); }
-
 void PixelRegion::add(const PixelBox& box) {
     if (box.empty()) return;
     // An object that changed in place adds the same box twice (what it painted before and
     // what it paints now).
     if (!added_.empty() && added_.back() == box) return;
     added_.push_back(box);
-    regionStale_ = true;
     boxesStale_ = true;
 }
 
 void PixelRegion::clear() {
     added_.clear();
-    cairo_region_destroy(region_);
-    region_ = cairo_region_create();
-    regionStale_ = false;
     boxes_.clear();
     boxesStale_ = false;
-}
-
-const cairo_region_t* PixelRegion::region() const {
-    if (regionStale_) {
-        std::vector<cairo_rectangle_int_t> rects;
-        rects.reserve(added_.size());
-        for (const PixelBox& b : added_) rects.push_back(toCairo(b));
-        cairo_region_destroy(region_);
-        region_ = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
-        regionStale_ = false;
-    }
-    return region_;
 }
 
 void PixelRegion::intersect(const PixelBox& box) {
     for (PixelBox& b : added_) b = b.intersected(box);
     std::erase_if(added_, [](const PixelBox& b) { return b.empty(); });
-    regionStale_ = true;
     boxesStale_ = true;
 }
 
@@ -94,7 +73,11 @@ PixelBox PixelRegion::extents() const {
 
 const std::vector<PixelBox>& PixelRegion::boxes() const {
     if (boxesStale_) {
-        const cairo_region_t* r = region();
+        // cairo's region of the boxes added gives them without overlaps, in bands.
+        std::vector<cairo_rectangle_int_t> rects;
+        rects.reserve(added_.size());
+        for (const PixelBox& b : added_) rects.push_back(toCairo(b));
+        cairo_region_t* r = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
         boxes_.clear();
         const int n = cairo_region_num_rectangles(r);
         boxes_.reserve(static_cast<std::size_t>(n));
@@ -103,6 +86,7 @@ const std::vector<PixelBox>& PixelRegion::boxes() const {
             cairo_region_get_rectangle(r, i, &rect);
             boxes_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
         }
+        cairo_region_destroy(r);
         boxesStale_ = false;
     }
     return boxes_;

@@ -29,16 +29,11 @@ struct PixelBox {
     static PixelBox around(const BoundsBuilder& box, int margin);
 };
 
-// Boxes are gathered as they come and made into a region of pixels only when it is asked
-// for: a redraw adds a box or two for every object that changed, and asks mostly for the few
-// covering boxes.
+// Boxes are gathered as they come and made into boxes that do not overlap only when those are
+// asked for: a redraw adds a box or two for every object that changed, and asks mostly for the
+// few covering boxes.
 class PixelRegion {
 public:
-    PixelRegion();
-    ~PixelRegion();
-    PixelRegion(const PixelRegion&) = delete;
-    PixelRegion& operator=(const PixelRegion&) = delete;
-
     void add(const PixelBox& box);
     void clear();
     // Keeps only the part inside `box`.
@@ -57,12 +52,8 @@ public:
     std::vector<PixelBox> coveringBoxes(std::size_t most) const;
 
 private:
-    // The region of the boxes added, made when first needed after an add.
-    const cairo_region_t* region() const;
-
     std::vector<PixelBox> added_;
-    mutable cairo_region_t* region_;
-    mutable bool regionStale_ = false;
+    // boxes(), made when first asked for after a change.
     mutable std::vector<PixelBox> boxes_;
     mutable bool boxesStale_ = false;
 };
