@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/display/Bounds.h"
+
 namespace library::art {
 
 namespace {
 
 using platform::display::Matrix;
-using platform::display::Point;
 using platform::display::Rect;
 
 constexpr int TILE = 8;
@@ -132,21 +133,13 @@ bool clipToInk(cairo_t* cr, cairo_surface_t* image, const Rect& area, Sampling s
     for (const InkBox& b : ink.boxes) {
         const Rect user{area.x + (b.left - reach) * unitX, area.y + (b.top - reach) * unitY,
                         (b.right - b.left + 2 * reach) * unitX, (b.bottom - b.top + 2 * reach) * unitY};
-        double l = INFINITY, t = INFINITY, r = -INFINITY, btm = -INFINITY;
-        for (const Point corner : {Point{user.left(), user.top()}, Point{user.right(), user.top()},
-                                   Point{user.left(), user.bottom()}, Point{user.right(), user.bottom()}}) {
-            const Point p = m.transformPoint(corner);
-            l = std::min(l, p.x);
-            t = std::min(t, p.y);
-            r = std::max(r, p.x);
-            btm = std::max(btm, p.y);
-        }
+        platform::display::BoundsBuilder onDevice;
+        onDevice.add(user, m);
+        const Rect box = onDevice.rect();
         // A pixel a sample falls in, and one more for the rounding of the sample's place.
-        l = std::floor(l) - 1;
-        t = std::floor(t) - 1;
-        r = std::ceil(r) + 1;
-        btm = std::ceil(btm) + 1;
-        if (!(l > -1e7 && t > -1e7 && r < 1e7 && btm < 1e7)) {
+        const double l = std::floor(box.left()) - 1, t = std::floor(box.top()) - 1;
+        const double r = std::ceil(box.right()) + 1, btm = std::ceil(box.bottom()) + 1;
+        if (onDevice.empty() || !(l > -1e7 && t > -1e7 && r < 1e7 && btm < 1e7)) {
             ok = false;
             break;
         }
