@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Search.h"
 #include "app/InputScript.h"
@@ -42,6 +43,20 @@ std::optional<double> number(const std::string& text, double low, double high) {
     } catch (const std::exception&) {
     }
     return std::nullopt;
+}
+
+// "A,B,...": numbers from `low` to `high`, each taken as a whole one; none when an item is
+// not such a number.
+std::optional<std::vector<int>> numberList(const std::string& text, double low, double high) {
+    std::vector<int> out;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const auto k = number(item, low, high);
+        if (!k) return std::nullopt;
+        out.push_back(static_cast<int>(*k));
+    }
+    return out;
 }
 
 struct Command {
@@ -92,26 +107,18 @@ std::optional<Command> parse(int argc, char** argv) {
             }
         }
         else if (name == "--kills-plan") {
-            std::stringstream list(value);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                const auto k = number(item, 0, 100);
-                if (!k) return std::nullopt;
-                c.search.killsPlan.push_back(static_cast<int>(*k));
-            }
+            const auto kills = numberList(value, 0, 100);
+            if (!kills) return std::nullopt;
+            c.search.killsPlan.insert(c.search.killsPlan.end(), kills->begin(), kills->end());
         } else if (name == "--plan") {
             // "2;2,3;0,1,2,3": the monsters dead after each shot, by set-up order from 0.
             std::stringstream shots(value);
             std::string shot;
             while (std::getline(shots, shot, ';')) {
+                const auto dead = numberList(shot, 0, 31);
+                if (!dead) return std::nullopt;
                 unsigned mask = 0;
-                std::stringstream list(shot);
-                std::string item;
-                while (std::getline(list, item, ',')) {
-                    const auto k = number(item, 0, 31);
-                    if (!k) return std::nullopt;
-                    mask |= 1u << static_cast<int>(*k);
-                }
+                for (int k : *dead) mask |= 1u << k;
                 c.search.deadPlan.push_back(mask);
             }
         } else if (name == "--deaths") {
@@ -133,15 +140,9 @@ std::optional<Command> parse(int argc, char** argv) {
             c.search.firstFrom = *from;
             c.search.firstTo = *to;
         } else if (name == "--waits") {
-            c.search.waits.clear();
-            std::stringstream list(value);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                const auto w = number(item, 0, 10000);
-                if (!w) return std::nullopt;
-                c.search.waits.push_back(static_cast<int>(*w));
-            }
-            if (c.search.waits.empty()) return std::nullopt;
+            const auto waits = numberList(value, 0, 10000);
+            if (!waits || waits->empty()) return std::nullopt;
+            c.search.waits = *waits;
         } else return std::nullopt;
     }
     if (argc % 2 == 0 || c.out.empty()) return std::nullopt;
