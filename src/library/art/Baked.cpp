@@ -5,6 +5,8 @@
 #include <list>
 #include <map>
 
+#include "library/art/MovingPaintings.h"
+
 namespace library::art {
 
 namespace {
@@ -118,6 +120,7 @@ std::uint64_t bakedArtGeneration() { return generation; }
 
 void clearBakedArt() {
     ++generation;
+    clearMovingPaintings();
     Cache& c = cache();
     c.entries.clear();
     c.ages.clear();

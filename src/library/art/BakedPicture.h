@@ -31,8 +31,9 @@ class BakedPicture final : public platform::display::Shape {
 public:
     // `box`: the bounds; `painted`: the area the art is painted in (the box, or more for art
     // that bleeds past it); `detail`: the image pixels per unit of the full image.
+    // `animated`: a frame of an animation, shown as moving art from the first (see Baked.h).
     BakedPicture(std::string key, platform::display::Rect box, platform::display::Rect painted, Painter paint,
-                 double detail);
+                 double detail, bool animated = false);
 
     // The image at full detail, and the image that moving art was last painted from (null
     // until they are first needed).
@@ -75,6 +76,11 @@ private:
     // Both paint through the context's current matrix, which is the shape's transform.
     void paintStill(const platform::display::DrawContext& ctx) const;
     void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;
+    // Paints the image that moving art is painted from, clipped to its ink or not.
+    void paintMovingImage(cairo_t* cr, double alpha, bool clip) const;
+    // The name of the raster of moving art painted from its image at these steps of detail
+    // through the snapped transform `shown`.
+    std::string rasterName(int stepX, int stepY, const platform::display::Matrix& shown) const;
     // The image moving art is painted from at these steps of detail.
     Surface movingImageAt(int stepX, int stepY) const;
 
@@ -83,6 +89,7 @@ private:
     platform::display::Rect painted_;
     Painter paint_;
     double detail_;
+    bool animated_;
     mutable Surface full_;
     mutable Surface moving_;
     // The steps of moving_'s detail along x and y.
