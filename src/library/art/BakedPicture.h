@@ -53,6 +53,8 @@ public:
     // that is not scaled) is painted from.
     void bakeMovingImage() const;
     const Surface& movingImage() const { return moving_; }
+    // Whether it is a frame of an animation, shown as moving art from the first.
+    bool animated() const { return animated_; }
 
 protected:
     void drawContent(const platform::display::DrawContext& ctx,

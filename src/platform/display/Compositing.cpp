@@ -160,19 +160,40 @@ struct Image {
     int stride;
     int width;
     int height;
+
+    std::uint32_t at(int x, int y) const {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(height))
+            return 0;
+        return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+    }
+    // The two pixels from (x, y) on, the first in the low half, read as pair() reads them;
+    // x and y from -1.
+    std::uint64_t pair(int x, int y) const {
+        if (x >= 0 && y >= 0 && x + 1 < width && y < height) {
+            std::uint64_t two;
+            std::memcpy(&two, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, 8);
+            return two;
+        }
+        return at(x, y) | (static_cast<std::uint64_t>(at(x + 1, y)) << 32);
+    }
 };
 
-// An image with a transparent pixel around it, so that each of a sample's four pixels can be
-// read without a test: the image's pixel (x, y) is its pixel (x + 1, y + 1).
+// A small image has most of its pixels at its edges, where each sample would be tested: it
+// keeps a copy of itself with a transparent pixel around it, so that each of a sample's four
+// pixels is read without a test (the image's pixel (x, y) is the copy's (x + 1, y + 1)).
+constexpr int MOST_FRAMED = 96 * 96;
+
 struct Framed {
     std::vector<std::uint32_t> pixels;
+    // The image's size; a row of the copy holds width + 2 pixels.
     int width = 0;
     int height = 0;
 
     // The two pixels from the image's (x, y) on, the first in the low half; x and y from -1.
     std::uint64_t pair(int x, int y) const {
         std::uint64_t two;
-        std::memcpy(&two, &pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width) + (x + 1)], 8);
+        std::memcpy(&two, &pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width + 2) + (x + 1)], 8);
         return two;
     }
 };
@@ -183,11 +204,12 @@ cairo_user_data_key_t FRAMED_KEY;
 const Framed* framedOf(cairo_surface_t* surface, const Image& image) {
     if (auto* kept = static_cast<const Framed*>(cairo_surface_get_user_data(surface, &FRAMED_KEY))) return kept;
     auto framed = std::make_unique<Framed>();
-    framed->width = image.width + 2;
-    framed->height = image.height + 2;
-    framed->pixels.assign(static_cast<std::size_t>(framed->width) * static_cast<std::size_t>(framed->height), 0);
+    framed->width = image.width;
+    framed->height = image.height;
+    const auto pitch = static_cast<std::size_t>(image.width + 2);
+    framed->pixels.assign(pitch * static_cast<std::size_t>(image.height + 2), 0);
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&framed->pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(framed->width) + 1],
+        std::memcpy(&framed->pixels[static_cast<std::size_t>(y + 1) * pitch + 1],
                     image.data + static_cast<std::ptrdiff_t>(y) * image.stride, static_cast<std::size_t>(image.width) * 4);
     }
     if (cairo_surface_set_user_data(surface, &FRAMED_KEY, framed.get(),
@@ -207,6 +229,43 @@ bool readableImage(cairo_surface_t* image, Image& out) {
 }
 
 std::uint32_t alphaByte(double alpha) { return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+// Paints the rows of `within` under the target's clip from `src`, shown through the inverse of
+// `toImage`, at opacity a8 / 255.
+template <class Pixels>
+bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within, std::uint32_t a8) {
+    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
+    for (const PixelBox& clip : target.clip) {
+        const PixelBox box = clip.intersected(within);
+        if (box.empty()) continue;
+        for (int y = box.top; y < box.bottom; ++y) {
+            // The sample of a device pixel's centre, half a pixel up and left of the image
+            // pixel whose centre weighs most; only the pixels whose sample touches the image.
+            const double cx = box.left + 0.5, cy = y + 0.5;
+            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx - 0.5;
+            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty - 0.5;
+            const int n = box.right - box.left;
+            int first = 0, end = n;
+            stepsWithin(u0, toImage.a, -1, src.width, n, first, end);
+            stepsWithin(v0, toImage.b, -1, src.height, n, first, end);
+            if (first >= end) continue;
+            std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
+            std::uint32_t* out = target.row(y);
+            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
+                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
+                if (i < -1 || j < -1 || i >= src.width || j >= src.height) continue;
+                const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
+                if ((top | bottom) == 0) continue;
+                std::uint32_t s = between(top, bottom, static_cast<unsigned>(u >> 8) & 0xff,
+                                          static_cast<unsigned>(v >> 8) & 0xff);
+                if (a8 < 255) s = times(s, a8);
+                over(out[x], s);
+            }
+        }
+        target.markChanged(box);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -232,39 +291,9 @@ bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, c
     if (!targetOf(cr, target)) return false;
     const std::uint32_t a8 = alphaByte(alpha);
     if (a8 == 0) return true;
-    const Framed* framed = framedOf(image, src);
-    if (!framed) return false;
-    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
-    for (const PixelBox& clip : target.clip) {
-        const PixelBox box = clip.intersected(within);
-        if (box.empty()) continue;
-        for (int y = box.top; y < box.bottom; ++y) {
-            // The sample of a device pixel's centre, half a pixel up and left of the image
-            // pixel whose centre weighs most; only the pixels whose sample touches the image.
-            const double cx = box.left + 0.5, cy = y + 0.5;
-            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx - 0.5;
-            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty - 0.5;
-            const int n = box.right - box.left;
-            int first = 0, end = n;
-            stepsWithin(u0, toImage.a, -1, src.width, n, first, end);
-            stepsWithin(v0, toImage.b, -1, src.height, n, first, end);
-            if (first >= end) continue;
-            std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
-            std::uint32_t* out = target.row(y);
-            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
-                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
-                if (i < -1 || j < -1 || i >= src.width || j >= src.height) continue;
-                const std::uint64_t top = framed->pair(i, j), bottom = framed->pair(i, j + 1);
-                if ((top | bottom) == 0) continue;
-                std::uint32_t s = between(top, bottom, static_cast<unsigned>(u >> 8) & 0xff,
-                                          static_cast<unsigned>(v >> 8) & 0xff);
-                if (a8 < 255) s = times(s, a8);
-                over(out[x], s);
-            }
-        }
-        target.markChanged(box);
-    }
-    return true;
+    const Framed* framed = src.width * src.height <= MOST_FRAMED ? framedOf(image, src) : nullptr;
+    if (framed) return paintRows(target, *framed, toImage, within, a8);
+    return paintRows(target, src, toImage, within, a8);
 }
 
 bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, double alpha) {
