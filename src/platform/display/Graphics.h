@@ -77,8 +77,8 @@ public:
     bool drawsAnewEachTime() const;
 
 private:
-    friend class Shape;
-    friend class Sprite;
+    template <class Base>
+    friend class WithGraphics;
     // The object that shows this art: every recording call tells it that its look changed.
     void setOwner(DisplayObject* owner);
     void releaseDisposedBitmaps() const;
