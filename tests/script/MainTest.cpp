@@ -35,10 +35,7 @@ protected:
         frames(Main::FAST_FADE + 1);
         ASSERT_EQ(main->game->parent(), main);
     }
-    void pressR() {
-        stage->keyDown(Main::KEY_R);
-        stage->keyUp(Main::KEY_R);
-    }
+    void pressR() { stage->keyDown(Main::KEY_R); }
     int helpViewsShown() const {
         int count = 0;
         for (const auto& child : main->children()) count += std::dynamic_pointer_cast<myview::HelpView>(child) != nullptr;
