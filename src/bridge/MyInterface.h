@@ -2,7 +2,7 @@
 // The singleton through which the game talks to the native services: it records the screen
 // size, places the banner at a named edge or corner of the screen, mutes all sound while the
 // application is in the background, and offers the hooks for rating, leaderboard and
-// interstitial ads, which do nothing on this platform.
+// interstitial ads, which do nothing: the game's builds have no native services behind them.
 //
 // Made by the first getInstance() or Instance(). On creation it sets the banner to (0, 0),
 // shows it and hides it again, and listens to the application's activation events (after the
@@ -64,7 +64,7 @@ public:
     void setADPos(const std::optional<std::string>& position, double alpha = 1);
     void hideAD();
 
-    // Hooks without effect on this platform.
+    // Hooks without effect: no native service answers them.
     void loadInterstitial() {}
     void popWin() {}
     void saveHighScore(double) {}

@@ -58,7 +58,7 @@ Elements (positional arguments first; every keyword is optional):
   Picture(image, x, y, w, h, ...)                   picture directly in a layer
       picture keywords: name, alias (default "sprite<n>", "s<n>" counted per document),
       angle, centerX, centerY, render, alpha, smoothing, hFlip, vFlip, z, layer
-      (layer="" leaves the position's layer attribute out, as some editor files do)
+      (layer="" leaves the position's layer attribute out, as level 23's rack and pinion have it)
   Place(alias, template, x, y, angle="0", name=None, vars={...})  placement
   Monster(alias, x, y, type, orient, wait=None, name=None)        "Monster" placement
   Cannon(alias, x, y, angle="0", name=None)                        "Laser" placement

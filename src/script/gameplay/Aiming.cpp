@@ -72,7 +72,7 @@ void Game::gunrotation() {
 }
 
 void Game::shot() {
-    // Keyboard focus stays with the application root on this platform: keys go to the stage.
+    // Keyboard focus stays with the application root: keys go to the stage.
     if (!cannon || !cannon->gun) return;
     auto& gun = *cannon->gun;
     if (gun.currentFrame() > 1 || overHudStrip()) return;

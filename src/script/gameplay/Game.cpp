@@ -69,7 +69,8 @@ void Game::onFirstStage() {
         fadeIn.useFrames = true;
         platform::tween::tween(root->cursor, {{"alpha", 1}}, fadeIn);
     }
-    // Touch input comes as pointer events on this platform: nothing to switch.
+    // Touch input reaches the game as pointer events (the window turns fingers into them):
+    // nothing to switch.
     pointerListeners_.push_back(addEventListener(EventType::MOUSE_DOWN, [this](platform::display::Event& e) {
         const auto& mouse = static_cast<platform::display::MouseEvent&>(e);
         press({mouse.stageX, mouse.stageY});
