@@ -5,7 +5,8 @@
 //
 // boom() comes from the contact rules inside the world step, where it changes no body; the
 // blast and its removal run from frame-delayed calls of the level, outside any step, and are
-// carried out at once.
+// carried out at once. The level keeps every barrel it made: the blast destroys the barrel's
+// body, and the body's link, which also holds the barrel, goes with it.
 #include <cstdint>
 #include <memory>
 
@@ -32,8 +33,6 @@ public:
     static constexpr int EXPLODE_TIME = 12;
     // The blast circle's radius, pixels.
     static constexpr double EXPLODE_RADIUS = 68;
-    // The material of a barrel that has been set off: no rule and no blast matches it again.
-    static constexpr std::uint32_t INERT_ID = 65535;
 
     // The barrel of a placement, linked to its body. Its frame-delayed calls belong to `game`.
     static std::shared_ptr<Barrel> create(const std::shared_ptr<parser::objects::InstanceObject>& placement,
