@@ -1,9 +1,9 @@
 #include "library/art/MovingPaintings.h"
 
 #include <cmath>
-#include <list>
 #include <map>
 
+#include "library/art/PaintingCache.h"
 #include "library/art/SharedPainting.h"
 #include "platform/display/Compositing.h"
 
@@ -21,31 +21,9 @@ constexpr std::size_t BUDGET = 4u << 20;
 constexpr std::size_t MOST_SEEN = 4096;
 
 struct Kept {
-    struct Entry {
-        Painting painting;
-        std::size_t bytes;
-        std::list<std::string>::iterator age;
-    };
-    std::map<std::string, Entry, std::less<>> entries;
-    std::list<std::string> ages;  // most recent first
+    PaintingCache paintings{BUDGET};
     // Rasters painted in place, with the redraw that first painted them.
     std::map<std::string, std::uint64_t, std::less<>> seen;
-    std::size_t bytes = 0;
-
-    void keep(const std::string& name, const Painting& painting) {
-        cairo_surface_t* raw = painting.picture.get();
-        const std::size_t size = static_cast<std::size_t>(cairo_image_surface_get_stride(raw)) *
-                                 static_cast<std::size_t>(cairo_image_surface_get_height(raw));
-        ages.push_front(name);
-        entries.emplace(name, Entry{painting, size, ages.begin()});
-        bytes += size;
-        while (bytes > BUDGET && ages.size() > 1) {
-            auto oldest = entries.find(ages.back());
-            bytes -= oldest->second.bytes;
-            entries.erase(oldest);
-            ages.pop_back();
-        }
-    }
 };
 
 Kept& kept() {
@@ -58,12 +36,7 @@ Kept& kept() {
 std::optional<Painting> movingPainting(const std::string& name, std::uint64_t redrawSerial, const Matrix& shown,
                                        const PixelBox& needed, const Painter& paint) {
     Kept& k = kept();
-    if (auto found = k.entries.find(name); found != k.entries.end()) {
-        k.ages.erase(found->second.age);
-        k.ages.push_front(name);
-        found->second.age = k.ages.begin();
-        return found->second.painting;
-    }
+    if (const Painting* found = k.paintings.find(name)) return *found;
     if (needed.empty() || redrawSerial == 0) return std::nullopt;
     auto seen = k.seen.find(name);
     if (seen == k.seen.end()) {
@@ -74,7 +47,7 @@ std::optional<Painting> movingPainting(const std::string& name, std::uint64_t re
     if (seen->second == redrawSerial) return std::nullopt;
     k.seen.erase(seen);
     std::optional<Painting> painting = makePainting(shown, needed, paint);
-    if (painting) k.keep(name, *painting);
+    if (painting) k.paintings.keep(name, *painting);
     return painting;
 }
 
@@ -97,14 +70,11 @@ void showPainting(cairo_t* cr, const Painting& painting, const Matrix& shown, do
 }
 
 void clearMovingPaintings() {
-    Kept& k = kept();
-    k.entries.clear();
-    k.ages.clear();
-    k.seen.clear();
-    k.bytes = 0;
+    kept().paintings.clear();
+    kept().seen.clear();
 }
 
-std::size_t movingPaintingBytes() { return kept().bytes; }
+std::size_t movingPaintingBytes() { return kept().paintings.bytes(); }
 
 std::size_t movingPaintingBudget() { return BUDGET; }
 
