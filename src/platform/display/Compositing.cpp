@@ -90,32 +90,43 @@ inline void over(std::uint32_t& d, std::uint32_t s) {
     }
 }
 
-// The pixel between four: `top` holds the top-left pixel in its low half and the top-right
-// one in its high half, `bottom` the two below; fx, fy (0 to 255) are the sample's place
-// between them in 256ths.
-inline std::uint32_t between(std::uint64_t top, std::uint64_t bottom, unsigned fx, unsigned fy) {
+// The pixel between four, painted over `d` at opacity a8 / 255: `top` holds the top-left
+// pixel in its low half and the top-right one in its high half, `bottom` the two below; fx,
+// fy (0 to 127) are the sample's place between them in 128ths, as pixman weighs them.
+inline void overBetween(std::uint32_t& d, std::uint64_t top, std::uint64_t bottom, int fx, int fy, std::uint32_t a8) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
     const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                              _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(fy))));
-    v = _mm_srli_epi16(_mm_add_epi16(v, half), 8);
-    const short l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
-    __m128i h = _mm_mullo_epi16(v, _mm_set_epi16(r, r, r, r, l, l, l, l));
-    h = _mm_add_epi16(h, _mm_srli_si128(h, 8));
-    h = _mm_srli_epi16(_mm_add_epi16(h, half), 8);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
+    // Down, then across: each step a + (b - a) * f / 128.
+    const __m128i v = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(static_cast<short>(fy))), 7));
+    __m128i s = _mm_add_epi16(v, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(v, 8), v),
+                                                                   _mm_set1_epi16(static_cast<short>(fx))), 7));
+    const __m128i half = _mm_set1_epi16(0x80);
+    if (a8 < 255) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(static_cast<short>(a8))), half);
+        s = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    }
+    const auto pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255) {
+        d = pixel;
+    } else if (pixel != 0) {
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(under, _mm_set1_epi16(static_cast<short>(255 - alpha))), half);
+        m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+        d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(s, m), zero)));
+    }
 #else
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const unsigned tl = (top >> shift) & 0xff, tr = (top >> (shift + 32)) & 0xff;
-        const unsigned bl = (bottom >> shift) & 0xff, br = (bottom >> (shift + 32)) & 0xff;
-        const unsigned l = (tl * (256 - fy) + bl * fy + 128) >> 8, r = (tr * (256 - fy) + br * fy + 128) >> 8;
-        out |= ((l * (256 - fx) + r * fx + 128) >> 8) << shift;
+        const int tl = static_cast<int>((top >> shift) & 0xff), tr = static_cast<int>((top >> (shift + 32)) & 0xff);
+        const int bl = static_cast<int>((bottom >> shift) & 0xff), br = static_cast<int>((bottom >> (shift + 32)) & 0xff);
+        const int l = tl + (((bl - tl) * fy) >> 7), r = tr + (((br - tr) * fy) >> 7);
+        out |= static_cast<std::uint32_t>(l + (((r - l) * fx) >> 7)) << shift;
     }
-    return out;
+    if (a8 < 255) out = times(out, a8);
+    over(d, out);
 #endif
 }
 
@@ -256,10 +267,7 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
                 if (i < -1 || j < -1 || i >= src.width || j >= src.height) continue;
                 const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
                 if ((top | bottom) == 0) continue;
-                std::uint32_t s = between(top, bottom, static_cast<unsigned>(u >> 8) & 0xff,
-                                          static_cast<unsigned>(v >> 8) & 0xff);
-                if (a8 < 255) s = times(s, a8);
-                over(out[x], s);
+                overBetween(out[x], top, bottom, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f, a8);
             }
         }
         target.markChanged(box);
