@@ -12,6 +12,13 @@
 // small to see (a resting body's solver noise) count as standing still. The stage's redraw
 // tells the art of every move (showThrough), also where the frame does not show it.
 //
+// Moving art is shown through its transform snapped to eighths of a pixel and to a grid of
+// scale and turn finer than a 32nd of a pixel at its corners, so that a place it comes back
+// to is painted to the same bit: on the screen, from the second redraw that shows it there
+// on, it is copied from the painting kept of it (see MovingPaintings.h). Turned art is
+// resampled by the game's own loop (platform/display/Compositing.h). A frame of an animation
+// (animatedShape) is moving art from its first frame.
+//
 // Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
 // paint the art through their own transforms; they are no moves. There still art is copied
 // from the painting shared by every picture of it where the bitmap is still empty (see

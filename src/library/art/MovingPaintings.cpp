@@ -16,7 +16,10 @@ using platform::display::PixelBox;
 
 // A level's moving art at the rasters it keeps coming back to: its walking monsters' frames
 // at their eighths of a pixel, its chains' links, its bolts in flight.
-constexpr std::size_t BUDGET = 4u << 20;
+constexpr std::size_t BUDGET = 2u << 20;
+// A larger painting (a blast, a sliding panel) is mostly shown for a moment where it is: it
+// is painted in place each time rather than pushing the many small ones out.
+constexpr long MOST_PIXELS = 128 * 128;
 // Rasters painted once are remembered up to this many; then they are forgotten together.
 constexpr std::size_t MOST_SEEN = 4096;
 
@@ -37,7 +40,8 @@ std::optional<Painting> movingPainting(const std::string& name, std::uint64_t re
                                        const PixelBox& needed, const Painter& paint) {
     Kept& k = kept();
     if (const Painting* found = k.paintings.find(name)) return *found;
-    if (needed.empty() || redrawSerial == 0) return std::nullopt;
+    if (needed.empty() || redrawSerial == 0 || static_cast<long>(needed.width()) * needed.height() > MOST_PIXELS)
+        return std::nullopt;
     auto seen = k.seen.find(name);
     if (seen == k.seen.end()) {
         if (k.seen.size() >= MOST_SEEN) k.seen.clear();

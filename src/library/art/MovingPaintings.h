@@ -7,7 +7,8 @@
 // whenever something near it is, a resting link shakes between a few places. The first time
 // a raster of an image is painted it is resampled in place; the second time, its painting is
 // made and kept, and from then on it is copied by whole pixels. The paintings are kept within
-// a budget of their own, the least recently used leaving first.
+// a budget of their own, the least recently used leaving first; a large one (a blast, a
+// sliding panel) is painted in place every time.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "library/art/Baked.h"
@@ -53,9 +54,18 @@ TEST_F(MovingPaintings, OutsideARedrawNothingIsKept) {
     EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
 }
 
+// A blast's frame or a sliding panel, shown for a moment where it is, would push out the many
+// small paintings that come back.
+TEST_F(MovingPaintings, ALargeOneIsPaintedInPlaceEveryTime) {
+    const PixelBox large{0, 0, 129, 128};
+    for (std::uint64_t serial = 1; serial <= 3; ++serial) EXPECT_FALSE(movingPainting("c", serial, shown, large, paint));
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
+}
+
 TEST_F(MovingPaintings, StayWithinTheirBudgetTheLeastRecentlyUsedLeavingFirst) {
-    const PixelBox big{0, 0, 256, 256};  // 256 KiB a painting
-    const std::size_t each = 256u * 256 * 4;
+    const PixelBox big{0, 0, 128, 128};  // 64 KiB a painting
+    const std::size_t each = 128u * 128 * 4;
     const int count = static_cast<int>(library::art::movingPaintingBudget() / each) + 4;
     for (int i = 0; i < count; ++i) {
         const std::string name = "art" + std::to_string(i);
