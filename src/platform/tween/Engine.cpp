@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Transition.h"
 
 namespace platform::tween {
@@ -42,10 +43,7 @@ struct Engine::Item {
 Engine::Engine() = default;
 Engine::~Engine() = default;
 
-Engine& Engine::main() {
-    static Engine engine;
-    return engine;
-}
+Engine& Engine::main() { return runtime::Runtime::current().part<Engine>(); }
 
 void Engine::setFrameRate(double framesPerSecond) {
     if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0) {
