@@ -77,11 +77,11 @@ Started start(int level, Way way) {
     options.saveDir = folder / "saves";
     if (way == Way::AT_ONCE) options.level = level;
     if (way == Way::CHOSEN_NEXT) options.level = level - 1;
-    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
     registerGame(gameApp());
     Started out;
     {
         Session session(options);
+        parser::utils::setImportTraceSink([](std::string_view) {});
         session.startGame();
         int frame = 1;
         auto* root = script::Main::main;
@@ -101,7 +101,6 @@ Started start(int level, Way way) {
         }
     }
     registerGame({});
-    parser::utils::setImportTraceSink(previousTrace);
     library::art::clearBakedArt();
     return out;
 }

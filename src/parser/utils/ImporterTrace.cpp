@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/runtime/Runtime.h"
+
 namespace parser::utils {
 
 namespace {
 
-TraceSink& sink() {
-    static TraceSink current;
-    return current;
-}
+struct Sink {
+    TraceSink to;
+};
+
+TraceSink& sink() { return platform::runtime::Runtime::current().part<Sink>().to; }
 
 }  // namespace
 
