@@ -4,10 +4,11 @@
 // application is in the background, and offers the hooks for rating, leaderboard and
 // interstitial ads, which do nothing on this platform.
 //
-// Made by the first getInstance() or Instance(). On creation it sets the banner to (0, 0),
+// Made by the first getInstance() or Instance() in a runtime, and gone with it. On creation it sets the banner to (0, 0),
 // shows it and hides it again, and listens to the application's activation events (after the
 // native services do, so the module hears of a change before the sound is muted or unmuted):
 // deactivate mutes every sound, activate unmutes it.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,7 @@ private:
     MyInterface();
     void place(const std::optional<std::string>& position, double alpha, double offsetX, double offsetY);
 
+    std::weak_ptr<platform::display::EventDispatcher> application_;
     std::vector<platform::display::ListenerId> activationListeners_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/display/SymbolLookup.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/DisplayTween.h"
 #include "script/gameplay/Game.h"
 #include "script/gameplay/ScoreSystem.h"
@@ -28,6 +29,10 @@ using platform::display::EventType;
 using platform::tween::Engine;
 
 Main* Main::main = nullptr;
+
+namespace {
+const bool keptPerRuntime = platform::runtime::keepPerRuntime(Main::main, nullptr);
+}  // namespace
 
 namespace {
 
