@@ -1,8 +1,9 @@
 #include "parser/utils/ImporterTrace.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "platform/debug/Diagnostics.h"
 #include "platform/runtime/Runtime.h"
 
 namespace parser::utils {
@@ -22,7 +23,7 @@ void importTrace(std::string_view line) {
         sink()(line);
         return;
     }
-    std::fprintf(stderr, "import: %.*s\n", static_cast<int>(line.size()), line.data());
+    platform::debug::diagnostic("import: " + std::string(line));
 }
 
 TraceSink setImportTraceSink(TraceSink next) { return std::exchange(sink(), std::move(next)); }

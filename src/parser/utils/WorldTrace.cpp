@@ -1,8 +1,8 @@
 #include "parser/utils/WorldTrace.h"
 
-#include <iostream>
 #include <utility>
 
+#include "platform/debug/Diagnostics.h"
 #include "platform/runtime/Runtime.h"
 
 namespace parser::utils {
@@ -20,7 +20,7 @@ void worldTrace(std::string_view line) {
         sink()(line);
         return;
     }
-    std::cerr << line << '\n';
+    platform::debug::diagnostic(line);
 }
 
 std::function<void(std::string_view)> setWorldTraceSink(std::function<void(std::string_view)> s) {
