@@ -67,7 +67,8 @@ public:
     // The running level, or null.
     std::shared_ptr<gameplay::Game> game;
     std::shared_ptr<menu::MainMenu> mainMenu;
-    std::shared_ptr<menu::LevelsMenu> levelsMenu;
+    // The level grid, built at start-up.
+    const std::shared_ptr<menu::LevelsMenu>& levelsMenu() const { return levelsMenu_; }
     // The help pop-up of the running level, or null.
     std::shared_ptr<myview::HelpView> helpView;
     bool enableAd = true;
@@ -112,6 +113,7 @@ private:
     // Puts a menu screen up: at index 0, fading in. Nothing when it is up already.
     void showScreen(const std::shared_ptr<platform::display::Sprite>& screen, Screen which);
 
+    std::shared_ptr<menu::LevelsMenu> levelsMenu_;
     platform::tween::Owner timeouts_;
     Screen screen_ = Screen::NONE;
     std::weak_ptr<platform::display::DisplayObject> keySource_;

@@ -96,8 +96,8 @@ Started start(int level, Way way) {
         }
         for (int end = frame + script::Main::FAST_FADE + 2; frame < end; ++frame) session.runFrame(frame);
         if (const auto& game = script::Main::main->game) {
-            out.walls = pixels(game->wallsBitmap);
-            out.back = pixels(game->backBitmap);
+            out.walls = pixels(game->wallsBitmap());
+            out.back = pixels(game->backBitmap());
         }
     }
     registerGame({});
