@@ -2,21 +2,26 @@
 // The running state of one session of the game, made and torn down as a whole.
 //
 // A session (the headless runner's, the window's: app::Session) makes a runtime, which is the
-// current one while it lives; everything the game keeps while it runs lives in it as a part:
-// the tweens and frame-delayed calls (tween::Engine::main), the stage's frame hooks, the clip
-// and ENTER_FRAME registries, the random generator, the mixer, the native module, the stores,
-// the traces and sinks, the library loader's waiting completions, the bridge's singletons and
-// the runner's start-up clip. Each part is made on its first use in the runtime and all are
-// torn down with it, the newest first, while it is still current. A program that runs no
-// session (a tool, a benchmark) uses the process's own runtime.
+// current one while it lives; everything the game keeps while it runs lives in it as a part,
+// each in the file that uses it: the tweens and frame-delayed calls (tween::Engine::main), the
+// stage's frame hooks, the clip and ENTER_FRAME registries, the random generator, the mixer,
+// the native module, the stores, the screen size, the installed picture library, the debug,
+// import and world trace sinks, the library loader's waiting completions, the live bitmap
+// copies, the trace contributors and world dumper of the runner, its start-up clip and the
+// bridge's singletons. Each part is made on its first use in the runtime and all are torn
+// down with it, the newest first, while it is still current. A program that runs no session
+// (a tool, a benchmark) uses the process's own runtime. Only the game's own thread uses a
+// runtime; the art worker touches none of it.
 //
 // The statics that the game names (Main.main, Sounds.enabled, InstanceObject.contentList, the
 // importer's statics, MyInterface.l) stay statics; keepPerRuntime() resets each with every
 // runtime a session makes and gives back the value from before when that runtime ends.
 //
-// Not here: caches that are pure functions of their inputs (baked art, synthesized sounds,
-// the picture library, the text measurer), which sessions may share, and counters whose
-// numbers only need to differ (listener ids, redraw serials, the bitmap change count).
+// Not here: caches that are pure functions of their inputs (baked art and how far the shared
+// art is baked, synthesized sounds, the picture library, the text measurer), which sessions
+// may share; counters whose numbers only need to differ (listener ids, redraw serials, the
+// bitmap change count, body and joint serials); and what belongs to the program rather than
+// to a session (the game main() plugs in, the diagnostics switch).
 #include <atomic>
 #include <cstddef>
 #include <functional>
