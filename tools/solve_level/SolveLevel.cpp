@@ -3,7 +3,11 @@
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
 //               [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO]
-//               [--prefix FILE | --after FILE] [--push WEIGHT]
+//               [--prefix FILE | --after FILE] [--push WEIGHT] [--sweep FILE]
+//
+// --sweep FILE plays only the first shot's aims (the grid and its finer pass, with every wait)
+// and lists what each of them killed there, with its script lines; --out still gets the best
+// start found.
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
 // level through the ones before it); --first is then the frame of the run after which the
@@ -15,14 +19,20 @@
 // without one (the file then holds the best state reached, and says so), 2 for a bad command
 // line. The last line of standard output gives the figures: level, won, shots, kills, target,
 // win frame.
+//
+//   solve_level --game-facts
+//
+// prints the pars and the click points that tools/solve composes scripts with (GameFacts.h).
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "GameFacts.h"
 #include "Search.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -32,8 +42,8 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
+    "usage: solve_level --game-facts | solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT] [--sweep FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -85,6 +95,7 @@ std::optional<Command> parse(int argc, char** argv) {
         else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
         else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
         else if (name == "--out") c.out = value;
+        else if (name == "--sweep") c.search.sweepOut = value;
         else if (name == "--push" && number(value, 0, 1000)) c.search.pushWeight = *number(value, 0, 1000);
         else if (name == "--prefix" || name == "--after") {
             // The way to the level from the main menu (--prefix), or shots of a --level run
@@ -152,6 +163,10 @@ std::optional<Command> parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--game-facts") {
+        std::printf("%s\n", solve::gameFactsJson().c_str());
+        return 0;
+    }
     const auto command = parse(argc, argv);
     if (!command) {
         std::fprintf(stderr, "%s\n", kUsage);

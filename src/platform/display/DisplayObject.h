@@ -167,8 +167,6 @@ private:
     std::string name_;
     ColorTransform colorTransform_;
     DisplayObjectContainer* parent_ = nullptr;
-    // Set while REMOVED / REMOVED_FROM_STAGE run for this object's removal.
-    bool beingRemoved_ = false;
     // Its place in the runtime's list of ENTER_FRAME listeners.
     SlotPlace enterFrameSlot_;
     // RedrawChange flags since the stage last drew the object; a new object is a change.

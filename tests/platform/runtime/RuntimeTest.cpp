@@ -99,12 +99,14 @@ TEST(RuntimeTest, ClipsAndListenersBelongToTheRuntimeTheyWereMadeIn) {
 
     std::shared_ptr<display::MovieClip> innerClip;
     int innerHeard = 0;
+    display::ListenerId innerListener = 0;
     {
         Runtime session;
         innerClip = std::make_shared<display::MovieClip>();
         innerClip->addFrame({});
         innerClip->addFrame({});
-        innerClip->addEventListener(display::EventType::ENTER_FRAME, [&](display::Event&) { ++innerHeard; });
+        innerListener =
+            innerClip->addEventListener(display::EventType::ENTER_FRAME, [&](display::Event&) { ++innerHeard; });
         stage.enterFrame();
         EXPECT_EQ(innerClip->currentFrame(), 2);
         EXPECT_EQ(innerHeard, 1);
@@ -116,7 +118,7 @@ TEST(RuntimeTest, ClipsAndListenersBelongToTheRuntimeTheyWereMadeIn) {
     EXPECT_EQ(outerHeard, 1);
     EXPECT_EQ(innerClip->currentFrame(), 2) << "its runtime is gone";
     EXPECT_EQ(innerHeard, 1);
-    innerClip->removeEventListeners(display::EventType::ENTER_FRAME);
+    innerClip->removeEventListener(innerListener);
     innerClip.reset();
     stage.enterFrame();
     EXPECT_EQ(outerHeard, 2);
