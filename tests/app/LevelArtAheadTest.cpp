@@ -53,11 +53,13 @@ enum class Way {
 
 std::string wallsKey(int level) { return "Walls_" + std::string(level < 10 ? "0" : "") + std::to_string(level); }
 
-// Runs frames until `level`'s art is baked ahead (or 2000 frames have gone), giving the worker
-// time as a game's frames would; whether it was.
+// Runs frames until `level`'s art is baked ahead, giving the worker time as a game's frames
+// would; whether it was. The worker runs at the lowest priority, so on a loaded machine it may
+// need many frames: the wait gives up only after two minutes, long past any sound run.
 bool bakeAhead(Session& session, int& frame, int level) {
     auto* root = script::Main::main;
-    for (; frame < 2000 && !root->artAhead()->done(level); ++frame) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (; !root->artAhead()->done(level) && std::chrono::steady_clock::now() < giveUp; ++frame) {
         session.runFrame(frame);
         if (root->artAhead()->painting()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -77,11 +79,11 @@ Started start(int level, Way way) {
     options.saveDir = folder / "saves";
     if (way == Way::AT_ONCE) options.level = level;
     if (way == Way::CHOSEN_NEXT) options.level = level - 1;
-    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
     registerGame(gameApp());
     Started out;
     {
         Session session(options);
+        parser::utils::setImportTraceSink([](std::string_view) {});
         session.startGame();
         int frame = 1;
         auto* root = script::Main::main;
@@ -96,12 +98,11 @@ Started start(int level, Way way) {
         }
         for (int end = frame + script::Main::FAST_FADE + 2; frame < end; ++frame) session.runFrame(frame);
         if (const auto& game = script::Main::main->game) {
-            out.walls = pixels(game->wallsBitmap);
-            out.back = pixels(game->backBitmap);
+            out.walls = pixels(game->wallsBitmap());
+            out.back = pixels(game->backBitmap());
         }
     }
     registerGame({});
-    parser::utils::setImportTraceSink(previousTrace);
     library::art::clearBakedArt();
     return out;
 }
