@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/display/Compositing.h"
+
 namespace platform::display {
 
 namespace {
@@ -69,10 +71,15 @@ void ContentCache::blit(const DrawContext& ctx, const Matrix& transform) const {
     // Whole-pixel move of the object since the picture was made.
     const double dx = std::floor(transform.tx) - std::floor(picture_.transform.tx);
     const double dy = std::floor(transform.ty) - std::floor(picture_.transform.ty);
-    cairo_matrix_t toPicture;
-    cairo_matrix_init_translate(&toPicture, -(originX_ + dx), -(originY_ + dy));
-    cairo_pattern_set_matrix(pattern_, &toPicture);
+    const double left = originX_ + dx, top = originY_ + dy;
     cairo_t* cr = ctx.cr;
+    // Copied by our own loop where it can, without setting up a composite through cairo.
+    if (std::abs(left) < 1e9 && std::abs(top) < 1e9 &&
+        paintPictureAt(cr, surface_, static_cast<int>(left), static_cast<int>(top), ctx.alpha))
+        return;
+    cairo_matrix_t toPicture;
+    cairo_matrix_init_translate(&toPicture, -left, -top);
+    cairo_pattern_set_matrix(pattern_, &toPicture);
     cairo_identity_matrix(cr);
     cairo_set_source(cr, pattern_);
     if (ctx.alpha >= 1) {
