@@ -9,6 +9,7 @@
 #include "library/art/MovingPaintings.h"
 #include "library/art/SharedPainting.h"
 #include "platform/display/Compositing.h"
+#include "platform/display/Redraw.h"
 
 namespace library::art {
 
@@ -58,6 +59,17 @@ bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
         if (!(std::abs(b.x - a.x) <= PIXEL && std::abs(b.y - a.y) <= PIXEL)) return false;
     }
     return true;
+}
+
+// Whether a corner of the art moved by more than a pixel from `from` to `to`.
+bool fastChange(const Matrix& from, const Matrix& to, const Rect& area) {
+    constexpr double PIXEL = 1;
+    for (const Point corner : {Point{area.left(), area.top()}, Point{area.right(), area.top()},
+                               Point{area.left(), area.bottom()}, Point{area.right(), area.bottom()}}) {
+        const Point a = from.transformPoint(corner), b = to.transformPoint(corner);
+        if (!(std::hypot(b.x - a.x, b.y - a.y) <= PIXEL)) return true;
+    }
+    return false;
 }
 
 double fraction(double v) { return v - std::floor(v); }
@@ -203,10 +215,11 @@ void BakedPicture::paintMovingImage(cairo_t* cr, double alpha, bool clip) const 
     const Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
     BoundsBuilder ink;
     if (const Rect area = inkArea(moving_.get(), painted_, m, Sampling::Bilinear); !area.isEmpty()) ink.add(area, m);
-    // Art that is not turned goes through pixman's own fast path for scaled images.
+    // Art that is not turned goes through pixman's own fast paths for scaled images.
     const bool turned = m.b != 0 || m.c != 0;
-    if (turned && platform::display::paintImageBilinear(cr, moving_.get(), painted_, m,
-                                                        platform::display::PixelBox::around(ink, 1), alpha))
+    const platform::display::PixelBox within = platform::display::PixelBox::around(ink, 1);
+    if (turned && (fast_ ? platform::display::paintImageNearest(cr, moving_.get(), painted_, m, within, alpha)
+                         : platform::display::paintImageBilinear(cr, moving_.get(), painted_, m, within, alpha)))
         return;
     cairo_save(cr);
     if (clip && !clipToInk(cr, moving_.get(), painted_, Sampling::Bilinear)) {
@@ -214,7 +227,7 @@ void BakedPicture::paintMovingImage(cairo_t* cr, double alpha, bool clip) const 
         return;
     }
     setImageSource(cr, moving_, painted_);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), fast_ ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     paintWithAlpha(cr, alpha);
     cairo_restore(cr);
 }
@@ -229,8 +242,9 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
         stepX_ = stepX;
         stepY_ = stepY;
     }
-    // On the screen, a raster the art comes back to is copied from its painting.
-    if (!ctx.snapshot && onWholePixels(ctx.cr)) {
+    // On the screen, a raster the art comes back to is copied from its painting (turned art
+    // moving fast seldom comes back to one).
+    if (!ctx.snapshot && !fast_ && onWholePixels(ctx.cr)) {
         const Rect ink = inkArea(moving_.get(), painted_, transform, Sampling::Bilinear);
         BoundsBuilder onDevice;
         if (!ink.isEmpty()) onDevice.add(ink, transform);
@@ -246,6 +260,7 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
 }
 
 Matrix BakedPicture::place(const Matrix& transform) const {
+    const std::uint64_t redraw = platform::display::Redraw::redrawUnderWay();
     if (!placedBefore_) {
         placedBefore_ = true;
         hasMoved_ = animated_;
@@ -255,10 +270,20 @@ Matrix BakedPicture::place(const Matrix& transform) const {
             hasMoved_ = true;
             onDevice_.drop();
         }
+        const Matrix before = shown_;
         shown_ = hasMoved_ ? snapped(transform, painted_) : transform;
+        // Placed again in the same redraw, it is painted as it was first placed in it.
+        if (redraw != fastIn_) {
+            fast_ = hasMoved_ && (shown_.b != 0 || shown_.c != 0) && fastChange(before, shown_, painted_);
+            fastIn_ = redraw;
+        }
+    } else if (redraw != fastIn_) {
+        fast_ = false;
     }
     return shown_;
 }
+
+bool BakedPicture::drawsAnewEachTime() const { return fast_ || Shape::drawsAnewEachTime(); }
 
 Matrix BakedPicture::showThrough(const Matrix& toDevice) { return place(toDevice); }
 

@@ -19,10 +19,18 @@
 // resampled by the game's own loop (platform/display/Compositing.h). A frame of an animation
 // (animatedShape) is moving art from its first frame.
 //
+// Turned art that moved by more than a pixel at some corner since the frame before (a
+// falling link, a tumbling brick or plank) is resampled in place with the nearest image
+// pixel rather than four: at that speed the eye sees no edge soften or step, and such a
+// raster seldom comes back to be copied. It is painted again, bilinearly, in the first frame
+// it moves slower or rests. Every drawing of the art in a frame, by parts or whole, makes the
+// same choice. Art that is not turned (a bolt in flight) keeps its copied paintings.
+//
 // Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
 // paint the art through their own transforms; they are no moves. There still art is copied
 // from the painting shared by every picture of it where the bitmap is still empty (see
 // SharedPainting.h): a level's static layers are painted once a run.
+#include <cstdint>
 #include <string>
 
 #include "library/art/Baked.h"
@@ -72,6 +80,9 @@ protected:
     bool paintsAlphaDirectly() const override;
     void addInkBounds(const platform::display::Matrix& toTarget, platform::display::BoundsBuilder& out) const override;
     platform::display::Matrix showThrough(const platform::display::Matrix& toDevice) override;
+    // While it is painted as fast art, it is painted again next frame (slower, it is then
+    // painted bilinearly).
+    bool drawsAnewEachTime() const override;
 
 private:
     // In a snapshot, still art is copied from the painting shared by every picture of it
@@ -110,6 +121,10 @@ private:
     mutable bool hasMoved_ = false;
     // The transform the art was last shown through.
     mutable platform::display::Matrix shown_;
+    // Whether it is painted as fast art in the redraw numbered fastIn_ (the one that last
+    // moved it).
+    mutable bool fast_ = false;
+    mutable std::uint64_t fastIn_ = 0;
     mutable platform::display::ContentCache onDevice_;
 };
 

@@ -275,18 +275,50 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
     return true;
 }
 
-}  // namespace
+// The same, each device pixel taking the one image pixel its centre falls in, as cairo's
+// nearest filter takes it (a centre on a pixel's edge takes the pixel above and left).
+template <class Pixels>
+bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within,
+                      std::uint32_t a8) {
+    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
+    for (const PixelBox& clip : target.clip) {
+        const PixelBox box = clip.intersected(within);
+        if (box.empty()) continue;
+        for (int y = box.top; y < box.bottom; ++y) {
+            const double cx = box.left + 0.5, cy = y + 0.5;
+            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx;
+            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty;
+            const int n = box.right - box.left;
+            int first = 0, end = n;
+            stepsWithin(u0, toImage.a, 0, src.width, n, first, end);
+            stepsWithin(v0, toImage.b, 0, src.height, n, first, end);
+            if (first >= end) continue;
+            std::int64_t u = fixed(u0 + toImage.a * first) - 1, v = fixed(v0 + toImage.b * first) - 1;
+            std::uint32_t* out = target.row(y);
+            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
+                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
+                if (static_cast<unsigned>(i) >= static_cast<unsigned>(src.width) ||
+                    static_cast<unsigned>(j) >= static_cast<unsigned>(src.height))
+                    continue;
+                const std::uint32_t s = src.at(i, j);
+                if (s == 0) continue;
+                over(out[x], a8 < 255 ? times(s, a8) : s);
+            }
+        }
+        target.markChanged(box);
+    }
+    return true;
+}
 
-bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
-                        const PixelBox& within, double alpha) {
-    Image src{};
-    if (!readableImage(image, src) || !(area.width > 0 && area.height > 0)) return false;
+// Device -> image pixels for `image` stretched over `area` and shown through `toDevice`;
+// false where the loops cannot follow it.
+bool imageTransform(const Image& src, const Rect& area, const Matrix& toDevice, Matrix& toImage) {
+    if (!(area.width > 0 && area.height > 0)) return false;
     if (!(static_cast<double>(src.width) * src.height < (1 << 26))) return false;
-    // Device -> image pixels.
-    Matrix toImage = Matrix::identity()
-                         .scale(area.width / src.width, area.height / src.height)
-                         .translate(area.x, area.y)
-                         .concat(toDevice);
+    toImage = Matrix::identity()
+                  .scale(area.width / src.width, area.height / src.height)
+                  .translate(area.x, area.y)
+                  .concat(toDevice);
     const double det = toImage.a * toImage.d - toImage.b * toImage.c;
     if (!(det != 0 && std::isfinite(det))) return false;
     toImage = toImage.inverted();
@@ -295,6 +327,28 @@ bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, c
     for (double v : steps) {
         if (!(std::abs(v) < FAR)) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool paintImageNearest(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
+                       const PixelBox& within, double alpha) {
+    Image src{};
+    Matrix toImage;
+    if (!readableImage(image, src) || !imageTransform(src, area, toDevice, toImage)) return false;
+    Target target;
+    if (!targetOf(cr, target)) return false;
+    const std::uint32_t a8 = alphaByte(alpha);
+    if (a8 == 0) return true;
+    return paintRowsNearest(target, src, toImage, within, a8);
+}
+
+bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
+                        const PixelBox& within, double alpha) {
+    Image src{};
+    Matrix toImage;
+    if (!readableImage(image, src) || !imageTransform(src, area, toDevice, toImage)) return false;
     Target target;
     if (!targetOf(cr, target)) return false;
     const std::uint32_t a8 = alphaByte(alpha);

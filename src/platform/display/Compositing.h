@@ -25,6 +25,12 @@ namespace platform::display {
 bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
                         const PixelBox& within, double alpha);
 
+// The same, each device pixel taking the image pixel under its centre as cairo's nearest
+// filter takes it: a quarter of the work, for art that moves too fast for the eye to see
+// its edges soften.
+bool paintImageNearest(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
+                       const PixelBox& within, double alpha);
+
 // Paints `picture` by whole pixels, its top-left pixel on device pixel (left, top), at `alpha`.
 bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, double alpha);
 

@@ -9,6 +9,14 @@ std::uint64_t Redraw::newFrame() {
     return ++last;
 }
 
+namespace {
+std::uint64_t redraws = 0;
+}  // namespace
+
+std::uint64_t Redraw::startRedraw() { return ++redraws; }
+
+std::uint64_t Redraw::redrawUnderWay() { return redraws; }
+
 void Redraw::collect(DisplayObject& root, std::uint64_t frame, bool scanPixels, bool everything,
                      PixelRegion& changed) {
     Pass pass{frame, scanPixels, changed};

@@ -30,6 +30,11 @@ public:
                         PixelRegion& changed);
     // A serial number for a kept frame that nothing was drawn on yet.
     static std::uint64_t newFrame();
+    // Counts the stages' redraws: the first starts a new one and gives its number, the
+    // second gives the number of the redraw under way (0 before the first). Art that is
+    // painted otherwise while it moves fast tells one frame from the next by it.
+    static std::uint64_t startRedraw();
+    static std::uint64_t redrawUnderWay();
 
 private:
     struct Pass {

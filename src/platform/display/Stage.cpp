@@ -189,6 +189,7 @@ const BitmapData& Stage::redraw() {
     constexpr std::size_t MOST_BOXES = 16;
     const PixelBox all{0, 0, width_, height_};
     if (!kept_) kept_ = std::make_unique<BitmapData>(width_, height_, true, 0);
+    const std::uint64_t serial = Redraw::startRedraw();
     const bool whole = redrawWhole_ || keptSerial_ == 0 || (changes_ & (LOOK_CHANGED | MOVED));
     if (redrawWhole_) {
         // Drawn as render() draws; the objects' records are not kept up.
@@ -207,8 +208,6 @@ const BitmapData& Stage::redraw() {
         redrawnBoxes_ = changed_.coveringBoxes(MOST_BOXES);
     }
     if (redrawnBoxes_.empty()) return *kept_;
-    static std::uint64_t redraws = 0;
-    const std::uint64_t serial = ++redraws;
     cairo_t* cr = cairo_create(kept_->surface());
     for (const PixelBox& box : redrawnBoxes_) {
         cairo_save(cr);

@@ -440,4 +440,74 @@ TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
     library::art::clearBakedArt();
 }
 
+// A copy of what a stage's redraw keeps.
+std::unique_ptr<BitmapData> copyOf(const BitmapData& kept) {
+    auto copy = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
+    cairo_t* cr = cairo_create(copy->surface());
+    cairo_set_source_surface(cr, kept.surface(), 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy->surface());
+    return copy;
+}
+
+// The picture alone on a stage of its own, redrawn frame by frame.
+struct OnStage {
+    std::shared_ptr<platform::display::Shape> picture = library::art::bakedShape("test.art", BOX, paintArt);
+    std::shared_ptr<Sprite> scene;
+    platform::display::Stage stage{SIZE, SIZE};
+
+    OnStage(const Placement& p, bool whole) : scene(placed(picture, p)) {
+        stage.setBackgroundColor(0);
+        stage.setRedrawWhole(whole);
+        stage.addChild(scene);
+        stage.redraw();
+    }
+    ~OnStage() { stage.removeChild(scene); }
+    std::unique_ptr<BitmapData> frameAt(const Placement& p) {
+        place(*picture, p);
+        return copyOf(stage.redraw());
+    }
+};
+
+// A tumbling piece that moves by more than a pixel a frame is painted with the nearest image
+// pixel, and still looks like its art; the first frame it rests it is painted bilinearly, as
+// the same piece that came there slowly is. Drawn by parts or whole, every frame is the same.
+TEST(MovingBakedArt, FastIsPaintedByTheNearestPixelAndBilinearlyOnceItRests) {
+    library::art::clearBakedArt();
+    const Placement start{"", 100.3, 100.6, 12, 1, 1, 1, 0, 0};
+    OnStage byParts(start, false), whole(start, true), slow(start, false);
+    Placement p = start;
+    std::unique_ptr<BitmapData> fast;
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE("fast frame " + std::to_string(frame));
+        p.x += 3.2;
+        p.rotation += 4;
+        fast = byParts.frameAt(p);
+        EXPECT_TRUE(samePixels(*fast, *whole.frameAt(p)));
+    }
+    const auto resting = byParts.frameAt(p);
+    EXPECT_TRUE(samePixels(*resting, *whole.frameAt(p)));
+    EXPECT_TRUE(samePixels(*resting, *byParts.frameAt(p)));
+
+    // The same way in steps that move no corner by a pixel.
+    constexpr int STEPS = 40;
+    std::unique_ptr<BitmapData> slowly;
+    for (int step = 1; step <= STEPS; ++step) {
+        Placement q = start;
+        q.x += (p.x - start.x) * step / STEPS;
+        q.rotation += (p.rotation - start.rotation) * step / STEPS;
+        slowly = slow.frameAt(q);
+    }
+    EXPECT_TRUE(samePixels(*resting, *slowly));
+    EXPECT_FALSE(samePixels(*fast, *slowly));
+    // Its edges step by whole pixels where the art's would soften; a shift or a wrong turn
+    // would move them all.
+    const Difference d = difference(*fast, *reference(p));
+    EXPECT_LT(d.mean, 0.35);
+    EXPECT_LT(d.off, 400);
+    library::art::clearBakedArt();
+}
+
 }  // namespace

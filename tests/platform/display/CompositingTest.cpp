@@ -74,14 +74,15 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-// What cairo paints: the image stretched over AREA through `m`, bilinearly, at `alpha`.
-void paintByCairo(cairo_t* cr, cairo_surface_t* img, const Matrix& m, double alpha) {
+// What cairo paints: the image stretched over AREA through `m`, with `filter`, at `alpha`.
+void paintByCairo(cairo_t* cr, cairo_surface_t* img, const Matrix& m, double alpha,
+                  cairo_filter_t filter = CAIRO_FILTER_BILINEAR) {
     cairo_save(cr);
     setMatrix(cr, m);
     cairo_translate(cr, AREA.x, AREA.y);
     cairo_scale(cr, AREA.width / cairo_image_surface_get_width(img), AREA.height / cairo_image_surface_get_height(img));
     cairo_set_source_surface(cr, img, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
@@ -140,26 +141,64 @@ INSTANTIATE_TEST_SUITE_P(Turns, BilinearPainting,
                                          Turn{"HalfFaded", 20, 1, 1, 60.6, 59.3, 0.5, 40, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The context's clip and the given pixels both bound what is painted.
-TEST(BilinearPaintingBounds, PaintsOnlyInsideTheClipAndTheGivenPixels) {
+class NearestPainting : public testing::TestWithParam<Turn> {};
+
+// Each device pixel takes the image pixel its centre falls in, as cairo's nearest filter
+// takes it: a pixel off or a turn the wrong way would move whole edges. Only a centre that
+// lies within rounding of an image pixel's edge may take its neighbour.
+TEST_P(NearestPainting, PaintsWhatCairosNearestFilterPaints) {
+    const Turn& t = GetParam();
+    const Surface img = image(t.imageWidth, t.imageHeight);
+    const Surface ours = target(), theirs = target();
+    cairo_t* cr = cairo_create(ours.s);
+    ASSERT_TRUE(platform::display::paintImageNearest(cr, img.s, AREA, transformOf(t), EVERYWHERE, t.alpha));
+    cairo_destroy(cr);
+    cr = cairo_create(theirs.s);
+    paintByCairo(cr, img.s, transformOf(t), t.alpha, CAIRO_FILTER_NEAREST);
+    cairo_destroy(cr);
+    int differing = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) differing += ours.at(x, y) != theirs.at(x, y);
+    }
+    EXPECT_LE(differing, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, NearestPainting,
+                         testing::Values(Turn{"Turned", 30, 1, 1, 60.3, 58.6, 1, 40, 30},
+                                         Turn{"TurnedBackAtAFraction", -100, 1, 1, 61.7, 59.2, 1, 40, 30},
+                                         Turn{"MirroredAndTurned", 12, -1, 1, 60.5, 60.5, 1, 40, 30},
+                                         Turn{"FromASmallerImage", 45, 1.1, 1.1, 59.4, 60.9, 1, 29, 22},
+                                         Turn{"FromALargerImage", 170, 0.8, 0.8, 60.1, 60.1, 1, 60, 45},
+                                         Turn{"StretchedUnevenly", 75, 1.6, 0.7, 60.2, 60.7, 1, 40, 30},
+                                         Turn{"HalfFaded", 20, 1, 1, 60.6, 59.3, 0.5, 40, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ImagePainter = bool (*)(cairo_t*, cairo_surface_t*, const Rect&, const Matrix&, const PixelBox&, double);
+
+// The context's clip and the given pixels both bound what either loop paints.
+TEST(ImagePaintingBounds, PaintsOnlyInsideTheClipAndTheGivenPixels) {
     const Surface img = image(40, 30);
     const Turn t{"", 30, 1, 1, 60.3, 58.6, 1, 40, 30};
-    const Surface before = target(), ours = target(), everything = target();
-    cairo_t* cr = cairo_create(everything.s);
-    ASSERT_TRUE(platform::display::paintImageBilinear(cr, img.s, AREA, transformOf(t), EVERYWHERE, 1));
-    cairo_destroy(cr);
-    cr = cairo_create(ours.s);
-    cairo_rectangle(cr, 40, 40, 20, 50);
-    cairo_rectangle(cr, 70, 50, 10, 10);
-    cairo_clip(cr);
-    const PixelBox within{0, 0, SIZE, 55};
-    ASSERT_TRUE(platform::display::paintImageBilinear(cr, img.s, AREA, transformOf(t), within, 1));
-    cairo_destroy(cr);
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
-            const bool clipped = ((x >= 40 && x < 60 && y >= 40 && y < 90) || (x >= 70 && x < 80 && y >= 50 && y < 60));
-            const bool inside = clipped && y < 55;
-            ASSERT_EQ(ours.at(x, y), inside ? everything.at(x, y) : before.at(x, y)) << x << "," << y;
+    for (const ImagePainter paint : {&platform::display::paintImageBilinear, &platform::display::paintImageNearest}) {
+        SCOPED_TRACE(paint == &platform::display::paintImageBilinear ? "bilinear" : "nearest");
+        const Surface before = target(), ours = target(), everything = target();
+        cairo_t* cr = cairo_create(everything.s);
+        ASSERT_TRUE(paint(cr, img.s, AREA, transformOf(t), EVERYWHERE, 1));
+        cairo_destroy(cr);
+        cr = cairo_create(ours.s);
+        cairo_rectangle(cr, 40, 40, 20, 50);
+        cairo_rectangle(cr, 70, 50, 10, 10);
+        cairo_clip(cr);
+        const PixelBox within{0, 0, SIZE, 55};
+        ASSERT_TRUE(paint(cr, img.s, AREA, transformOf(t), within, 1));
+        cairo_destroy(cr);
+        EXPECT_GT(worstChannel(everything, before), 0);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                const bool clipped = ((x >= 40 && x < 60 && y >= 40 && y < 90) || (x >= 70 && x < 80 && y >= 50 && y < 60));
+                const bool inside = clipped && y < 55;
+                ASSERT_EQ(ours.at(x, y), inside ? everything.at(x, y) : before.at(x, y)) << x << "," << y;
+            }
         }
     }
 }
@@ -197,6 +236,7 @@ TEST(BilinearPaintingBounds, LeavesToCairoWhatItCannotPaint) {
         cairo_rectangle(cr, 10.5, 10, 80, 80);
         cairo_clip(cr);
         EXPECT_FALSE(platform::display::paintImageBilinear(cr, img.s, AREA, m, EVERYWHERE, 1));
+        EXPECT_FALSE(platform::display::paintImageNearest(cr, img.s, AREA, m, EVERYWHERE, 1));
         EXPECT_FALSE(platform::display::paintPictureAt(cr, img.s, 10, 10, 1));
         cairo_destroy(cr);
         EXPECT_EQ(worstChannel(pixels, untouched), 0);
