@@ -15,9 +15,10 @@ inline constexpr double kRate = platform::audio::kSampleRate;
 inline constexpr double kTwoPi = 6.283185307179586;
 
 // The share of full scale that the loudest sound may reach. The mixer adds up every sound
-// that plays, and the game can start all seven effects in one frame over a playing track:
-// at this share even all of them at once stay below full scale, so the mix never clips.
-// The levels of the sounds against one another are the peaks given to `finish`.
+// that plays and clips what passes full scale; at this share all seven effects started in one
+// frame over either track stay below it (the levels' loudest moments, barrels going off
+// together with pings and the music, reach about 0.6 of it). The levels of the sounds against
+// one another are the peaks given to `finish`.
 inline constexpr double kMixShare = 0.3;
 
 // White noise in [-1, 1) from a fixed seed, the same on every run.
