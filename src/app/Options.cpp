@@ -27,8 +27,10 @@ public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     std::variant<Options, OptionError> run() {
-        for (index_ = 0; index_ < arguments_.size() && !error_; ++index_) option(arguments_[index_]);
-        if (!error_) checkTogether();
+        for (index_ = 0; index_ < arguments_.size() && !error_ && !options_.help; ++index_) {
+            option(arguments_[index_]);
+        }
+        if (!error_ && !options_.help) checkTogether();
         if (error_) return OptionError{*error_};
         return options_;
     }
@@ -42,6 +44,10 @@ private:
             {"--dump-world", &Parser::dumpWorld},  {"--save-dir", &Parser::saveDir},
             {"--native", &Parser::native},
         };
+        if (name == "--help" || name == "-h") {
+            options_.help = true;
+            return;
+        }
         if (name == "--headless") {
             options_.headless = true;
             return;

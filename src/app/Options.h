@@ -3,6 +3,8 @@
 //   boltworks [--headless] [--frames N] [--level N] [--seed S] [--script FILE] [--trace FILE]
 //             [--screenshot FRAME:FILE.png]... [--dump-world FRAME:FILE.json]... [--save-dir DIR]
 //             [--native record]
+//   boltworks --help | -h
+// (app/Usage.cpp says what each does.)
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,8 @@ struct FrameOutput {
 };
 
 struct Options {
+    // --help or -h: the usage is printed and nothing runs; the options after it are not read.
+    bool help = false;
     bool headless = false;
     std::optional<int> frames;  // stop after this frame; none: until the window closes
     std::optional<int> level;

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "app/Trace.h"
+#include "app/Usage.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/RecordingMixer.h"
 #include "platform/audio/SdlMixer.h"
@@ -69,6 +70,10 @@ int run(int argc, char** argv) {
     auto parsed = parseOptions(arguments);
     if (auto* error = std::get_if<OptionError>(&parsed)) return report(kUsageStatus, error->message);
     const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::fwrite(usage().data(), 1, usage().size(), stdout);
+        return 0;
+    }
     try {
         Session session(options);
         if (!options.headless) return runWindowed(session, options);

@@ -1,7 +1,9 @@
 #include "parser/utils/ImporterTrace.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
+
+#include "platform/debug/Diagnostics.h"
 
 namespace parser::utils {
 
@@ -19,7 +21,7 @@ void importTrace(std::string_view line) {
         sink()(line);
         return;
     }
-    std::fprintf(stderr, "import: %.*s\n", static_cast<int>(line.size()), line.data());
+    platform::debug::diagnostic("import: " + std::string(line));
 }
 
 TraceSink setImportTraceSink(TraceSink next) { return std::exchange(sink(), std::move(next)); }

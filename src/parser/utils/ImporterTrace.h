@@ -9,10 +9,11 @@ namespace parser::utils {
 
 using TraceSink = std::function<void(std::string_view line)>;
 
-// Writes one trace line. By default lines go to standard error.
+// Writes one trace line. By default lines go to our diagnostics (platform/debug/Diagnostics.h),
+// quiet unless asked for.
 void importTrace(std::string_view line);
 
-// Replaces the sink (an empty sink restores standard error); returns the previous one.
+// Replaces the sink (an empty sink restores the diagnostics); returns the previous one.
 TraceSink setImportTraceSink(TraceSink sink);
 
 }  // namespace parser::utils

@@ -1,7 +1,8 @@
 #include "parser/utils/WorldTrace.h"
 
-#include <iostream>
 #include <utility>
+
+#include "platform/debug/Diagnostics.h"
 
 namespace parser::utils {
 
@@ -17,7 +18,7 @@ void worldTrace(std::string_view line) {
         sink()(line);
         return;
     }
-    std::cerr << line << '\n';
+    platform::debug::diagnostic(line);
 }
 
 std::function<void(std::string_view)> setWorldTraceSink(std::function<void(std::string_view)> s) {

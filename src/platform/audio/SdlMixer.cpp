@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/debug/Diagnostics.h"
 
 namespace platform::audio {
 
@@ -69,7 +72,7 @@ VoiceId SdlMixer::start(const std::string& name, std::shared_ptr<const SoundData
     if (!data || data->samples.empty()) return 0;
     Mix_Chunk* chunk = chunkFor(data);
     if (!chunk) {
-        std::fprintf(stderr, "audio: cannot load %s\n", name.c_str());
+        debug::diagnostic("audio: cannot load " + name);
         return 0;
     }
     const int channel = Mix_PlayChannel(-1, chunk, std::max(plays, 1) - 1);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "platform/device/Device.h"
 #include "platform/sdl/KeyCodes.h"
@@ -13,6 +15,42 @@ namespace {
 // Behind by more than this many frames, the clock starts afresh instead of hurrying.
 constexpr double kMaxLag = 5;
 
+// SDL's drivers that show nothing on any screen: left to itself, SDL falls back on them when no
+// display answers, and the game would run unseen.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Without a socket name and a runtime folder libwayland finds no compositor, and says so on
+// standard error itself.
+bool waylandCanConnect() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/') ||
+           std::getenv("XDG_RUNTIME_DIR") != nullptr;
+}
+
+// Starts SDL's video on a display. A driver named in SDL_VIDEODRIVER is taken as it is, whatever
+// it is; otherwise SDL's drivers that show a window are tried in SDL's order. False, with what
+// each said in *why, when none starts.
+bool startVideo(std::string* why) {
+    constexpr Uint32 kSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) {
+        if (SDL_InitSubSystem(kSystems) == 0) return true;
+        *why = SDL_GetError();
+        return false;
+    }
+    std::string tried;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (showsNothing(driver) || (driver == "wayland" && !waylandCanConnect())) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        const bool started = SDL_InitSubSystem(kSystems) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (started) return true;
+        tried += (tried.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    *why = tried.empty() ? "SDL has no driver for a display" : tried;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, display::Stage& stage, std::string* error) {
@@ -20,7 +58,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, display::Stage& s
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
+    std::string why;
+    if (!startVideo(&why)) {
+        if (error) *error = "no display to open the window on (" + why + "); boltworks --headless runs without one";
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           stage.stageWidth(), stage.stageHeight(), SDL_WINDOW_RESIZABLE);

@@ -19,7 +19,9 @@ namespace platform::sdl {
 
 class Window {
 public:
-    // Opens a window of the stage's size. Null, with the reason in *error, when it cannot.
+    // Opens a window of the stage's size on a display. Null, with the reason in *error (one
+    // line), when it cannot: also when no display answers, rather than drawing where nobody
+    // sees it (unless SDL_VIDEODRIVER asks for such a driver).
     static std::unique_ptr<Window> open(const std::string& title, display::Stage& stage, std::string* error);
     ~Window();
     Window(const Window&) = delete;

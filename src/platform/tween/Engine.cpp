@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
+#include <string>
 
+#include "platform/debug/Diagnostics.h"
 #include "platform/tween/Transition.h"
 
 namespace platform::tween {
@@ -194,8 +195,7 @@ void reportCallbackError(std::string_view where, const std::exception_ptr& error
         what = e.what();
     } catch (...) {
     }
-    std::fprintf(stderr, "tween: error in %.*s: %s\n", static_cast<int>(where.size()), where.data(),
-                 what.c_str());
+    debug::diagnostic("tween: error in " + std::string(where) + ": " + what);
 }
 
 }  // namespace platform::tween

@@ -124,7 +124,7 @@ private:
     double frameRate_ = kDefaultFrameRate;
 };
 
-// Reports an exception thrown by a callback on standard error.
+// Reports an exception thrown by a callback among our diagnostics (quiet unless asked for).
 void reportCallbackError(std::string_view where, const std::exception_ptr& error);
 
 }  // namespace platform::tween

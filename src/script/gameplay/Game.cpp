@@ -116,7 +116,8 @@ void Game::findGear() {
         if (auto monster = gear::Monster::create(placement, *this)) monsters.push_back(std::move(monster));
     }
     for (std::string_view barrel : {Names::BARREL, Names::BARREL_2}) {
-        for (const auto& placement : layers->getInstancesByType(text(barrel))) gear::Barrel::create(placement, *this);
+        for (const auto& placement : layers->getInstancesByType(text(barrel)))
+            barrels.push_back(gear::Barrel::create(placement, *this));
     }
     auto sides = layers->getInstancesByName(text(Names::ELEVATOR_L));
     const auto right = layers->getInstancesByName(text(Names::ELEVATOR_R));
@@ -209,6 +210,7 @@ void Game::untilDestroy() {
     if (gameInterface) gameInterface->removeListeners();
     if (winView_) winView_->close();
     monsters.clear();
+    barrels.clear();
     staticBack = dynamicBack = staticWalls = physicWalls = activeItems = nullptr;
     cannon = nullptr;
     gameInterface = nullptr;

@@ -4,8 +4,11 @@
 // one. The set-up hook gives the five layers their roles and finds the gear; the frame hook
 // steps the world itself (see progress()).
 //
-// Frame-delayed calls of the level and of its gear belong to timeouts(): once the level is
-// destroyed they do nothing.
+// The level owns every piece of its gear (monsters, barrels, elevator, cannon, bolts) for as
+// long as it lives, so that each frame-delayed call of the gear still acts while the level
+// runs: nothing of it is kept alive only by a body that its own call destroys. Frame-delayed
+// calls of the level and of its gear belong to timeouts(): once the level is destroyed they do
+// nothing, whoever still holds the level.
 //
 // The level works without an application root too (Main::main null, as in tests): it then
 // shows no win panel on any screen and touches no cursor, record or screen flow.
@@ -31,6 +34,7 @@ namespace script::menu {
 class Interface;
 }
 namespace script::gear {
+class Barrel;
 class Cannon;
 class Elevator;
 class Laser;
@@ -73,6 +77,9 @@ public:
     bool finished = false;
     // Every monster of the level in set-up order; their number is the kill target.
     std::vector<std::shared_ptr<gear::Monster>> monsters;
+    // Every barrel of the level in set-up order, also once it has gone off: its blast circle
+    // and the circle's removal are its own.
+    std::vector<std::shared_ptr<gear::Barrel>> barrels;
     std::vector<std::unique_ptr<gear::Elevator>> elevators;
     std::shared_ptr<gear::Cannon> cannon;
     // The cannon's centre in the level's pixel coordinates, fixed at set-up.

@@ -5,7 +5,8 @@
 //
 // boom() comes from the contact rules inside the world step, where it changes no body; the
 // blast and its removal run from frame-delayed calls of the level, outside any step, and are
-// carried out at once.
+// carried out at once. The level keeps every barrel it made: the blast destroys the barrel's
+// body, and the body's link, which also holds the barrel, goes with it.
 #include <cstdint>
 #include <memory>
 

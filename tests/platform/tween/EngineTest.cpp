@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "TestNames.h"
+#include "platform/debug/Diagnostics.h"
 
 namespace platform::tween {
 namespace {
@@ -220,9 +221,11 @@ TEST_F(TweenEngineTest, ErrorInACallbackIsReportedAndSwallowed) {
     engine.addTimeout(0, [] { throw std::runtime_error("boom in call"); });
     engine.addTween(thing, {{xOf(*thing), 1}}, frames(1, "linear", 0, [] { throw std::logic_error("boom in tween"); }));
     engine.addTimeout(0, [&] { log.push_back("still runs"); });
+    const bool diagnostics = debug::setDiagnosticsOn(true);
     ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(engine.step());
     const std::string errors = ::testing::internal::GetCapturedStderr();
+    debug::setDiagnosticsOn(diagnostics);
     EXPECT_EQ(log, (std::vector<std::string>{"still runs"}));
     EXPECT_NE(errors.find("boom in call"), std::string::npos) << errors;
     EXPECT_NE(errors.find("boom in tween"), std::string::npos) << errors;

@@ -73,8 +73,6 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
 
-    std::vector<std::shared_ptr<script::gear::Barrel>> barrels;
-
 private:
     // The game's picture library, unless a test has installed one of its own; the level takes
     // its art from the one installed when it is made.
