@@ -6,8 +6,8 @@
 #include <box2d/box2d.h>
 #include <pugixml.hpp>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/display/LayerManager.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
@@ -57,7 +57,7 @@ private:
 }  // namespace
 
 LevelRun runLevelDocument(const std::uint8_t* data, std::size_t size) {
-    static const bool installed = (library::install(), true);
+    static const bool installed = (clips::installArt(), true);
     (void)installed;
     const QuietTraces quiet;
 

@@ -10,7 +10,7 @@
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
 #include "platform/embed/Embedded.h"
-#include "script/gameplay/Levels_Instances.h"
+#include "levels/Levels_Instances.h"
 
 BW_EMBEDDED_TABLE(level_documents)
 
@@ -41,7 +41,7 @@ void ParseEveryDocument(benchmark::State& state) {
         return platform::embed::find(table, name);
     };
     for (auto _ : state) {
-        levels::LevelTable parsed(script::gameplay::Levels_Instances::data(), text);
+        levels::LevelTable parsed(levels::Levels_Instances::data(), text);
         benchmark::DoNotOptimize(parsed.level(1));
     }
 }

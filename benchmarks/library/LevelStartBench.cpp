@@ -26,6 +26,7 @@
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "app/Session.h"
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/SharedArt.h"
@@ -295,7 +296,7 @@ BENCHMARK(GameLevelStartNext)->Arg(2)->Arg(10)->Arg(25)->Iterations(8)->Unit(ben
 // The art that levels share, baked ahead a piece a frame while a menu is up: all of it, and
 // the longest piece (longestStep_ms), which is what it adds to one menu frame at most.
 void SharedArtBakedAhead(benchmark::State& state) {
-    library::install();
+    clips::installArt();
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -325,7 +326,7 @@ namespace {
 // second (a frame waits out its 25 ms).
 void LevelArtBakedAhead(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    library::install();
+    clips::installArt();
     double longest = 0, mainThread = 0;
     int frames = 0;
     for (auto _ : state) {

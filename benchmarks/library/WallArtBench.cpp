@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "clips/GameArt.h"
 #include "library/Library.h"
 #include "library/art/Baked.h"
 #include "platform/display/BitmapData.h"
@@ -14,6 +15,7 @@ namespace {
 void WallsFirstDrawn(benchmark::State& state) {
     char name[16];
     std::snprintf(name, sizeof name, "Walls_%02d", static_cast<int>(state.range(0)));
+    clips::installArt();  // the library draws the walls from the level documents the game hands it
     for (auto _ : state) {
         state.PauseTiming();
         library::art::clearBakedArt();

@@ -39,7 +39,7 @@ std::string level() {
                << R"(<points><point x="-20" y="-5"/><point x="20" y="-5"/><point x="20" y="5"/><point x="-20" y="5"/></points>)"
                << R"(<physic density="0.015" friction="0.3" restitution="0.2" linearDamping="0.01" angularDamping="0.01"/>)"
                << R"(<mask categoryBits="0001" maskBits="FFFF" groupIndex="1"/><boolean static="false" sleep="false"/>)"
-               << R"(<sprite><basic name="s"/><location image="Wood_40" file="Levels.swf"/><dimension width="40" height="10"/>)"
+               << R"(<sprite><basic name="s"/><location image="Wood_40" file="Levels.lib"/><dimension width="40" height="10"/>)"
                << R"(<position x="0" y="0" angle="0" centerX="0.5" centerY="0.5"/><boolean/></sprite></body>)";
         joints << R"(<joint><basic type="Pin"/><bodies body1="b)" << i << R"(" body2=")";
         if (i % 10 == 0) {

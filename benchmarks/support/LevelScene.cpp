@@ -1,7 +1,7 @@
 #include "support/LevelScene.h"
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/display/LayerManager.h"
 #include "parser/utils/PhysicWorld.h"
 #include "script/render/Render.h"
@@ -12,7 +12,7 @@ LevelScene::LevelScene(int level) {
     const pugi::xml_document* document = levels::Levels::level(level);
     if (document == nullptr) return;
     previousTrace_ = parser::utils::setImportTraceSink([](std::string_view) {});
-    library::install();
+    clips::installArt();
     simulator_ = std::make_shared<parser::Simulator>();
     simulator_->setRenderType(parser::Simulator::SPRITES);
     simulator_->showBorder = true;

@@ -7,7 +7,7 @@
 #include "app/WorldDump.h"
 #include "bridge/MyInterface.h"
 #include "bridge/NativeServices.h"
-#include "library/Library.h"
+#include "clips/GameArt.h"
 #include "parser/utils/WorldDump.h"
 #include "script/Main.h"
 #include "script/Preloader.h"
@@ -34,7 +34,7 @@ void dumpRunningWorld() {
 Game gameApp() {
     Game game;
     game.start = [](platform::display::Stage& stage, std::optional<int> level) {
-        library::install();
+        clips::installArt();
         startClip() = std::make_shared<script::Preloader>(level.value_or(0));
         stage.addChild(startClip());
         registerScreenTrace();

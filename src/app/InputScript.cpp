@@ -107,10 +107,7 @@ void deliverEvent(const InputEvent& e, platform::display::Stage& stage) {
             stage.pointerDown(e.x, e.y);
             stage.pointerUp(e.x, e.y);
             break;
-        case Kind::Key:
-            stage.keyDown(e.keyCode);
-            stage.keyUp(e.keyCode);
-            break;
+        case Kind::Key: stage.keyDown(e.keyCode); break;
         case Kind::Deactivate: stage.deactivate(); break;
         case Kind::Activate: stage.activate(); break;
     }

@@ -53,7 +53,7 @@ std::optional<Spot> spotOf(const std::string& name, const std::optional<MyInterf
 
 std::string MyInterface::l = "Cn";
 
-MyInterface& MyInterface::getInstance() {
+MyInterface& MyInterface::getInstance(const std::any&) {
     auto& instance = slot();
     if (!instance) {
         instance.reset(new MyInterface());
@@ -79,7 +79,8 @@ MyInterface::MyInterface() {
                 platform::debug::line("onNativeAppDeactiated onPause");
             }));
     }
-    l = getlanguage() == "zh" ? "Cn" : "En";
+    const std::string language = platform::device::languageTag();
+    l = language == "zh-CN" || language == "zh-TW" ? "Cn" : "En";
 }
 
 MyInterface::~MyInterface() {
@@ -128,10 +129,17 @@ void MyInterface::place(const std::optional<std::string>& position, double alpha
     admob.setPosition(*x, *y, alpha);
 }
 
+void MyInterface::showAD(int x, int y, double alpha, int) {
+    platform::debug::line("显示广告:" + std::to_string(x) + "  " + std::to_string(y));
+    Admob& admob = NativeServices::AdMob();
+    admob.setPosition(x, y, alpha);
+    admob.showAD();
+}
+
 void MyInterface::hideAD() {
     if (canHideAd) NativeServices::AdMob().hideAD();
 }
 
-std::string MyInterface::getlanguage() { return platform::device::language().substr(0, 2); }
+std::string MyInterface::getlanguage() { return platform::device::languageTag().substr(0, 2); }
 
 }  // namespace bridge

@@ -1,13 +1,14 @@
 #pragma once
 // The singleton through which the game talks to the native services: it records the screen
 // size, places the banner at a named edge or corner of the screen, mutes all sound while the
-// application is in the background, and offers the hooks for rating, leaderboard and
-// interstitial ads, which do nothing on this platform.
+// application is in the background, and offers the hooks for rating, leaderboard, interstitial
+// ads and more games, which do nothing: the game's builds have no native services behind them.
 //
 // Made by the first getInstance() or Instance(). On creation it sets the banner to (0, 0),
 // shows it and hides it again, and listens to the application's activation events (after the
 // native services do, so the module hears of a change before the sound is muted or unmuted):
 // deactivate mutes every sound, activate unmutes it.
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@ public:
     static constexpr const char* BOTTOM_MIDDLE = "BOTTOM-MIDDLE";
     static constexpr const char* BOTTOM_RIGHT = "BOTTOM-RIGHT";
 
-    // "Cn" on a Chinese system, else "En".
+    // "Cn" when the system language is "zh-CN" or "zh-TW", else "En".
     static std::string l;
 
-    static MyInterface& getInstance();
+    // The argument is not used.
+    static MyInterface& getInstance(const std::any& ignored = {});
     static MyInterface& Instance() { return getInstance(); }
     // Drops the singleton and its activation listeners (the end of a run; tests).
     static void reset();
@@ -62,20 +64,33 @@ public:
                      double offsetY = 0);
     // Places the banner at the named position; without a name at (0, 0).
     void setADPos(const std::optional<std::string>& position, double alpha = 1);
+    // Writes its debug line, places the banner at (x, y) (screen pixels) and shows it. `mode` is
+    // not used.
+    void showAD(int x, int y, double alpha = 1, int mode = 1);
     void hideAD();
 
-    // Hooks without effect on this platform.
+    // Hooks without effect: no native service answers them.
     void loadInterstitial() {}
     void popWin() {}
     void saveHighScore(double) {}
     void showRank() {}
     void goCom() {}
+    bool showLeaderboard() { return false; }
+    void commitScore(unsigned score = 0) { (void)score; }
+    void disableAD() {}
+    void enableAD() {}
+    void popRate() {}
+    void gotoRate(const std::optional<std::string>& address = std::nullopt) { (void)address; }
+    std::string getOnlineParam(const std::string&) { return ""; }
+    void showMoreGames() {}
+    void showMoreApps() {}
 
     // The first two letters of the system language ("en", "zh").
     static std::string getlanguage();
 
 private:
     MyInterface();
+    void showUpdateAlert() {}
     void place(const std::optional<std::string>& position, double alpha, double offsetX, double offsetY);
 
     std::vector<platform::display::ListenerId> activationListeners_;

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "levels/LevelTable.h"
+#include "levels/Levels_Instances.h"
 #include "platform/embed/Embedded.h"
-#include "script/gameplay/Levels_Instances.h"
 
 BW_EMBEDDED_TABLE(level_documents)
 
@@ -20,7 +20,7 @@ std::optional<std::string_view> embeddedLevel(int n) {
 }
 
 const LevelTable& table() {
-    static const LevelTable registry(script::gameplay::Levels_Instances::data(), embeddedLevel);
+    static const LevelTable registry(Levels_Instances::data(), embeddedLevel);
     return registry;
 }
 

@@ -23,11 +23,27 @@ std::vector<std::string> PictureLibrary::names() const {
 
 void PictureLibrary::add(std::string name, Factory make) { symbols_[std::move(name)] = std::move(make); }
 
-const PictureLibrary& pictures() {
-    static const PictureLibrary library;
+const pugi::xml_document* PictureLibrary::levelDocument(int level) const {
+    const LevelDocuments documents = documents_;
+    return documents ? documents(level) : nullptr;
+}
+
+namespace {
+
+PictureLibrary& theLibrary() {
+    static PictureLibrary library;
     return library;
 }
 
-void install() { platform::display::setProgramLibrary(&pictures()); }
+}  // namespace
+
+const PictureLibrary& pictures() { return theLibrary(); }
+
+void handLevelDocuments(LevelDocuments documents) { theLibrary().handLevelDocuments(documents); }
+
+void install(LevelDocuments documents) {
+    handLevelDocuments(documents);
+    platform::display::setProgramLibrary(&theLibrary());
+}
 
 }  // namespace library

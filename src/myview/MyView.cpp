@@ -3,7 +3,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/SymbolLookup.h"
 #include "platform/tween/DisplayTween.h"
-#include "script/Main.h"
+#include "script/Root.h"
 
 namespace myview {
 namespace {
@@ -18,7 +18,7 @@ platform::tween::TweenOptions slide(int frames) {
 
 }  // namespace
 
-MyView::MyView(std::string_view layoutName) : main(script::Main::main) {
+MyView::MyView(std::string_view layoutName) : main(script::Root::running()) {
     const auto* library = platform::display::programLibrary();
     auto layout = library ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(library->create(layoutName))
                           : nullptr;
@@ -47,7 +47,7 @@ void MyView::close() {
     if (movex && *movex != 0) platform::tween::tween(self, {{"x", *movex}}, slide(SLIDE_OUT));
     // Only the root that opened the view, while it runs; it places a level's banner only while
     // that level runs.
-    if (main && main == script::Main::main) main->setAdPlace(atlevel);
+    if (main && main == script::Root::running()) main->setAdPlace(atlevel);
 }
 
 void MyView::detach() {

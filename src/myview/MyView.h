@@ -11,7 +11,7 @@
 #include "platform/display/MovieClip.h"
 
 namespace script {
-class Main;
+class Root;
 }
 
 namespace myview {
@@ -34,7 +34,7 @@ public:
     // The level whose banner position closing restores; 0 is the menus' position.
     int atlevel = 0;
     // The application root when the view was made.
-    script::Main* main = nullptr;
+    script::Root* main = nullptr;
 
     // Slides the view to y over SLIDE_IN frames; it is open from now until it is closed.
     void slideIn(double y);

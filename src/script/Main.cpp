@@ -54,9 +54,7 @@ Main::~Main() {
     if (main == this) main = nullptr;
 }
 
-void Main::later(int frames, platform::tween::Callback call) {
-    Engine::main().addTimeout(timeouts_, frames, std::move(call));
-}
+Root* Root::running() { return Main::main; }
 
 void Main::startUp() {
     line(enableAd ? "true" : "false");

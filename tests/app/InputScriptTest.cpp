@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/display/Sprite.h"
 
 namespace app {
 namespace {
@@ -27,9 +30,15 @@ TEST(InputScriptTest, EventsReachTheStageAtTheirFrameInFileOrder) {
     const auto& script = std::get<InputScript>(parsed);
 
     platform::display::Stage stage;
+    // A spot that the move reaches and the press before it does not: the pointer comes over the
+    // stage, then over the spot, then over the stage again.
+    auto spot = std::make_shared<platform::display::Sprite>();
+    spot->graphics().beginFill(0);
+    spot->graphics().drawRect(12, 22, 8, 8);
+    stage.addChild(spot);
     std::vector<std::string> heard;
-    for (const char* type : {EventType::MOUSE_DOWN, EventType::MOUSE_MOVE, EventType::MOUSE_UP, EventType::CLICK,
-                             EventType::KEY_DOWN, EventType::KEY_UP, EventType::ACTIVATE, EventType::DEACTIVATE}) {
+    for (const char* type : {EventType::MOUSE_DOWN, EventType::MOUSE_OVER, EventType::MOUSE_UP, EventType::CLICK,
+                             EventType::KEY_DOWN, EventType::ACTIVATE, EventType::DEACTIVATE}) {
         stage.addEventListener(type, [&heard](Event& e) {
             std::string line = e.type;
             if (auto* mouse = dynamic_cast<MouseEvent*>(&e)) {
@@ -43,12 +52,13 @@ TEST(InputScriptTest, EventsReachTheStageAtTheirFrameInFileOrder) {
     script.deliver(1, stage);
     EXPECT_TRUE(heard.empty());
     script.deliver(2, stage);
-    EXPECT_EQ(heard, (std::vector<std::string>{"mouseDown 100 200", "mouseMove 155 250", "mouseDown 6000 4700",
-                                               "mouseUp 6000 4700", "click 6000 4700", "deactivate"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"mouseOver 100 200", "mouseDown 100 200", "mouseOver 155 250",
+                                               "mouseOver 6000 4700", "mouseDown 6000 4700", "mouseUp 6000 4700",
+                                               "click 6000 4700", "deactivate"}));
     heard.clear();
     script.deliver(3, stage);
     script.deliver(4, stage);
-    EXPECT_EQ(heard, (std::vector<std::string>{"keyDown 82", "keyUp 82", "activate"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"keyDown 82", "activate"}));
 }
 
 // A tool that makes input writes it as script lines (the soak writes the input of a failed

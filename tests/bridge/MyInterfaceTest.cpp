@@ -10,6 +10,7 @@
 #include "platform/debug/DebugLine.h"
 #include "platform/display/Stage.h"
 #include "platform/native/RecordingModule.h"
+#include "platform/support/EnvironmentVariable.h"
 #include "TestNames.h"
 
 namespace bridge {
@@ -196,6 +197,52 @@ TEST_F(BridgeTest, WithoutTheModuleEveryCallIsSkippedAndTheSoundStillFollowsTheA
     EXPECT_DOUBLE_EQ(platform::audio::mixer().masterVolume(), 0);
     stage->activate();
     EXPECT_DOUBLE_EQ(platform::audio::mixer().masterVolume(), 1);
+}
+
+TEST_F(BridgeTest, ShowAdWritesItsLineThenPlacesTheBannerWhereAskedAndShowsIt) {
+    auto& module = record();
+    MyInterface& services = MyInterface::getInstance();
+    module.takeCalls();
+    std::vector<std::string> lines;
+    platform::debug::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    services.showAD(12, -34, 0.5, 7);
+    EXPECT_EQ(module.takeCalls(), (std::vector<Call>{{"admob_setPosition", {12, -34, 0.5}}, {"admob_showAD", {}}}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"显示广告:12  -34"}));
+}
+
+// The operations that nothing in the game calls: they answer as fixed and reach no module.
+TEST_F(BridgeTest, TheUncalledHooksAnswerAsFixedAndReachNoModule) {
+    auto& module = record();
+    MyInterface& services = MyInterface::getInstance(std::string("ignored"));
+    EXPECT_EQ(&MyInterface::getInstance(42), &services) << "its argument is ignored";
+    module.takeCalls();
+    EXPECT_FALSE(services.showLeaderboard());
+    services.commitScore();
+    services.commitScore(99);
+    services.disableAD();
+    services.enableAD();
+    services.popRate();
+    services.gotoRate();
+    services.gotoRate(std::string("market://details"));
+    EXPECT_EQ(services.getOnlineParam("level_par"), "");
+    services.showMoreGames();
+    services.showMoreApps();
+    EXPECT_TRUE(module.takeCalls().empty());
+}
+
+// The language code is "Cn" for the two Chinese system languages only.
+TEST_F(BridgeTest, TheLanguageCodeIsCnOnlyForSimplifiedAndTraditionalChinese) {
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    for (const Case& c : {Case{"zh_CN.UTF-8", "Cn"}, Case{"zh_TW", "Cn"}, Case{"zh_HK.UTF-8", "En"},
+                          Case{"zh_SG", "En"}, Case{"zh", "En"}, Case{"en_US.UTF-8", "En"}, Case{"C", "En"}}) {
+        const platform_test::EnvironmentVariable all("LC_ALL", c.locale);
+        MyInterface::reset();
+        MyInterface::getInstance();
+        EXPECT_EQ(MyInterface::l, c.code) << c.locale;
+    }
 }
 
 TEST_F(BridgeTest, HideAdActsOnlyWhenHidingIsAllowed) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clips/BarrelScripts.h"
+#include "clips/GameArt.h"
 #include "library/Library.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -14,6 +15,10 @@ namespace {
 using platform::display::MovieClip;
 using platform::display::Sprite;
 
+std::shared_ptr<MovieClip> barrel(const std::string& name) {
+    return std::dynamic_pointer_cast<MovieClip>(clips::ScriptedArt(library::pictures()).create(name));
+}
+
 void ticks(int n) {
     for (int i = 0; i < n; ++i) MovieClip::advanceAll();
 }
@@ -21,7 +26,7 @@ void ticks(int n) {
 class Barrel : public testing::TestWithParam<std::string> {};
 
 TEST_P(Barrel, RestsOnItsFirstFrame) {
-    auto clip = std::dynamic_pointer_cast<MovieClip>(library::pictures().create(GetParam()));
+    auto clip = barrel(GetParam());
     ASSERT_NE(clip, nullptr);
     ticks(40);
     EXPECT_EQ(clip->currentFrame(), 1);
@@ -30,7 +35,7 @@ TEST_P(Barrel, RestsOnItsFirstFrame) {
 
 TEST_P(Barrel, BurstsThroughFramesTwoToSeventeenAndLeavesOnEighteen) {
     auto container = std::make_shared<Sprite>();  // the barrel body's display
-    auto clip = std::dynamic_pointer_cast<MovieClip>(library::pictures().create(GetParam()));
+    auto clip = barrel(GetParam());
     container->addChild(clip);
     ticks(3);
     clip->gotoAndPlay(1);  // the blast

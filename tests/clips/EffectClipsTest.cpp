@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clips/EffectScripts.h"
+#include "clips/GameArt.h"
 #include "library/Library.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -17,7 +18,7 @@ using platform::display::MovieClip;
 using platform::display::Sprite;
 
 std::shared_ptr<MovieClip> effect(const std::string& name) {
-    return std::dynamic_pointer_cast<MovieClip>(library::pictures().create(name));
+    return std::dynamic_pointer_cast<MovieClip>(clips::ScriptedArt(library::pictures()).create(name));
 }
 
 // The part of an effect that leaves: the clip itself, or for "Stones" its chips.

@@ -1,4 +1,4 @@
-// Every level document against the facts its level states, read from the XML itself.
+// Every level document against the facts of its level (LevelFacts), counted from the XML itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ std::vector<JointEntry> jointsOf(const std::vector<JointEntry>& joints, const st
 
 }  // namespace
 
-TEST_P(LevelDocument, BuildsWhatItsLevelStates) {
+TEST_P(LevelDocument, HoldsTheFactsOfItsLevel) {
     const LevelFacts& facts = GetParam();
     const DocumentCensus census = takeCensus(document(), Levels::instances());
 
@@ -157,8 +157,9 @@ TEST(AllLevelDocuments, RegistryHoldsAllTwentyFive) {
     EXPECT_EQ(missingLevels(), "") << "levels without a document";
 }
 
-// Level 14 is our own design; the other 24 documents hold 311 pins and 2 rails.
-TEST(AllLevelDocuments, TheGivenDocumentsHold311PinsAnd2Rails) {
+// Level 14's pins are counted with its own facts; the other 24 documents hold 311 pins and 2
+// rails between them.
+TEST(AllLevelDocuments, AllButLevelFourteenHold311PinsAnd2Rails) {
     ASSERT_EQ(missingLevels(), "") << "levels without a document";
     int pins = 0, rails = 0;
     for (int n = 1; n <= 25; ++n) {

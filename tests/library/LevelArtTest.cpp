@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/art/Baked.h"
 #include "library/art/BakedPicture.h"
@@ -15,7 +16,7 @@
 namespace {
 
 TEST(LevelArt, PaintingTheWallsAndHallsDrawsNothingFromTheGamesGenerator) {
-    library::install();
+    library::install(&levels::Levels::level);
     auto& game = platform::random::generator();
     game.seed(2024);
     // Level 1 has steel walls and lava that lights them; 5 the most pieces of stone; 3 and 25

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/SharedArt.h"
 #include "library/art/BakeAhead.h"
@@ -61,7 +62,7 @@ const Shown SHOWN[] = {
 };
 
 TEST(ArtBakedAhead, LooksTheSameAndLeavesNothingToBake) {
-    library::install();
+    library::install(&levels::Levels::level);
     for (const Shown& s : SHOWN) {
         SCOPED_TRACE(std::string(s.symbol) + " " + s.label + " #" + std::to_string(s.frame));
         library::art::clearBakedArt();
@@ -81,7 +82,7 @@ TEST(ArtBakedAhead, LooksTheSameAndLeavesNothingToBake) {
 }
 
 TEST(SharedArtSteps, EverySymbolExistsWithItsAnimation) {
-    library::install();
+    library::install(&levels::Levels::level);
     for (const auto& [symbol, label] : library::sharedArtSymbols()) {
         SCOPED_TRACE(std::string(symbol) + " " + std::string(label));
         auto art = library::pictures().create(symbol);
@@ -96,7 +97,7 @@ TEST(SharedArtSteps, EverySymbolExistsWithItsAnimation) {
 }
 
 TEST(SharedArtSteps, GoThroughTheListOnceAndAgainAfterTheArtIsForgotten) {
-    library::install();
+    library::install(&levels::Levels::level);
     library::art::clearBakedArt();
     int steps = 1;
     while (library::bakeSharedArtStep()) ASSERT_LT(++steps, 1000);

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/Levels.h"
 #include "library/Library.h"
+#include "library/art/Baked.h"
 #include "library/support/DocumentImages.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -23,7 +25,11 @@ using platform::display::DisplayObjectContainer;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
-const library::PictureLibrary& pictures() { return library::pictures(); }
+// The library as the game has it: with the level documents handed over.
+const library::PictureLibrary& pictures() {
+    library::handLevelDocuments(&levels::Levels::level);
+    return library::pictures();
+}
 
 // The symbols the game creates by name in its code.
 const char* const CODE_SYMBOLS[] = {
@@ -79,9 +85,36 @@ TEST(PictureLibrary, KnowsNoOtherNamesAndListsItsOwnSorted) {
 
 TEST(PictureLibrary, InstallsItselfAsTheProgramLibrary) {
     const auto* before = platform::display::programLibrary();
-    library::install();
+    library::install(&levels::Levels::level);
     EXPECT_EQ(platform::display::programLibrary(), &pictures());
     platform::display::setProgramLibrary(before);
+}
+
+// Level 4's walls and hall as the library is handed a document for that level alone.
+TEST(PictureLibrary, DrawsALevelsWallsAndHallFromTheDocumentItIsHanded) {
+    static pugi::xml_document handed;
+    ASSERT_TRUE(handed.load_string(R"(<world><layers><layer><basic name="Static_Walls"/><bodies>
+      <sprite><basic name="walls"/><location image="Walls_04"/><dimension width="400" height="300"/>
+        <position x="200" y="150" angle="0"/></sprite>
+      <sprite><basic name="hall"/><location image="Back_04"/><dimension width="900" height="700"/>
+        <position x="450" y="350" angle="0"/></sprite>
+    </bodies></layer></layers></world>)"));
+    library::art::clearBakedArt();
+    library::handLevelDocuments([](int level) -> const pugi::xml_document* { return level == 4 ? &handed : nullptr; });
+    const auto& library = library::pictures();
+    const struct {
+        const char* symbol;
+        double width, height;
+    } cases[] = {{"Walls_04", 400, 300}, {"Back_04", 900, 700}, {"Walls_05", 640, 480}, {"Back_05", 700, 525}};
+    for (const auto& c : cases) {
+        const auto picture = library.create(c.symbol);
+        ASSERT_NE(picture, nullptr) << c.symbol;
+        const auto box = picture->getRect(picture.get());
+        EXPECT_NEAR(box.width, c.width, 1) << c.symbol;
+        EXPECT_NEAR(box.height, c.height, 1) << c.symbol;
+    }
+    library::art::clearBakedArt();
+    library::handLevelDocuments(&levels::Levels::level);
 }
 
 // The importer scales each picture to its document's size; a picture whose own shape is far

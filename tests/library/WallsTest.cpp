@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/Simulator.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/SpriteObject.h"
@@ -40,7 +40,7 @@ protected:
         document_ = levels::Levels::level(GetParam());
         ASSERT_NE(document_, nullptr) << "level " << GetParam() << " has no document";
         previousLibrary_ = platform::display::programLibrary();
-        library::install();
+        clips::installArt();
         previousSink_ = parser::utils::setImportTraceSink([](std::string_view) {});
         simulator_ = std::make_shared<parser::Simulator>();
         simulator_->start(*document_, levels::Levels::instances());

@@ -91,14 +91,14 @@ TEST_F(MyViewTest, AViewThatStaysDoesNotMoveButStillPlacesTheBanner) {
 TEST_F(MyViewTest, LeavingTheLevelTakesItsHelpViewOffAndDetachesItsClose) {
     main->startLevel(1);
     const auto view = main->helpView;
-    frames(Main::FAST_FADE + 1);
+    frames(6);
     const auto box = main->game->gameInterface->btnSelectLevel->getBounds(stage.get());
     click(box.x + box.width / 2, box.y + box.height / 2);
     EXPECT_EQ(view->parent(), nullptr);
     positions();
     clickOn(*view->closeBtn);  // a click that could only come from outside now
     EXPECT_TRUE(positions().empty());
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);
 }
 

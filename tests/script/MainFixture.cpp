@@ -6,7 +6,7 @@
 
 #include "bridge/MyInterface.h"
 #include "bridge/NativeServices.h"
-#include "library/Library.h"
+#include "clips/GameArt.h"
 #include "platform/debug/DebugLine.h"
 #include "platform/display/Event.h"
 #include "platform/storage/Store.h"
@@ -18,7 +18,7 @@ namespace script::testing {
 namespace fs = std::filesystem;
 
 void MainFixture::SetUp() {
-    library::install();
+    clips::installArt();
     platform::tween::Engine::main().clear();
     folder = fs::temp_directory_path() / ("bw-main-" + std::to_string(::getpid()) + "-" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());

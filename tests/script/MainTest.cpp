@@ -32,13 +32,10 @@ protected:
     // The level runs, back on the display after its fade-in.
     void startAndShow(int level) {
         main->startLevel(level);
-        frames(Main::FAST_FADE + 1);
+        frames(6);
         ASSERT_EQ(main->game->parent(), main);
     }
-    void pressR() {
-        stage->keyDown(Main::KEY_R);
-        stage->keyUp(Main::KEY_R);
-    }
+    void pressR() { stage->keyDown(Main::KEY_R); }
     int helpViewsShown() const {
         int count = 0;
         for (const auto& child : main->children()) count += std::dynamic_pointer_cast<myview::HelpView>(child) != nullptr;
@@ -57,7 +54,7 @@ TEST_F(MainTest, StartUpShowsTheMainMenuFadingInWithTrackOneAndACursorThatTakesN
     EXPECT_FALSE(main->cursor->mouseChildren());
     EXPECT_EQ(main->getChildIndex(main->cursor), 1) << "the screen below, the cursor above it";
     EXPECT_NE(std::dynamic_pointer_cast<Bitmap>(main->getChildAt(0)), nullptr) << "the menu fades in";
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(main->getChildAt(0), main->mainMenu);
     EXPECT_TRUE(main->levelsMenu) << "both menus are built at start-up";
     EXPECT_TRUE(wrote("false")) << "the start-up's debug line gives enableAd";
@@ -65,13 +62,13 @@ TEST_F(MainTest, StartUpShowsTheMainMenuFadingInWithTrackOneAndACursorThatTakesN
 
 TEST_F(MainTest, TheCursorFollowsThePointerAndAClickOnItReachesWhatLiesBelow) {
     startUp();
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     stage->pointerMove(320, 250);
     frames(1);
     EXPECT_DOUBLE_EQ(main->cursor->x(), 320);
     EXPECT_DOUBLE_EQ(main->cursor->y(), 250);
     click(320, 250);  // the play button, under the cursor
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);
 }
 
@@ -83,7 +80,7 @@ TEST_F(MainTest, AFirstLevelStartsAtOnceWithoutTheMainMenu) {
     EXPECT_FALSE(main->can_rate) << "as a tile of the level menu starts it";
     EXPECT_EQ(main->mainMenu->parent(), nullptr);
     EXPECT_NE(main->levelsMenu, nullptr);
-    frames(Main::FAST_FADE);
+    frames(5);
     EXPECT_FALSE(main->game->isProgressing()) << "frames 1 to 5: the fade-in";
     frames(1);
     EXPECT_EQ(main->game->parent(), main) << "back on the display in frame 6";
@@ -179,21 +176,21 @@ TEST_F(MainTest, KeyRRestartsAShownLevelAfterItsFadeOutAndOnlyThen) {
     main->startLevel(2);
     const auto first = main->game;
     pressR();
-    frames(Main::FAST_FADE + 1);
+    frames(6);
     EXPECT_EQ(main->game, first) << "R during the fade-in does nothing";
 
     first->finished = true;  // R works on a won level too
     pressR();
     EXPECT_EQ(first->parent(), nullptr) << "the level fades out";
     pressR();  // a second R during the fade-out
-    frames(Main::FAST_FADE);
+    frames(5);
     EXPECT_EQ(main->game, first) << "the level goes on behind its fade-out";
     frames(1);
     ASSERT_NE(main->game, nullptr);
     EXPECT_NE(main->game, first) << "restarted on the 6th frame";
     EXPECT_EQ(main->levelNumber, 2);
     const auto second = main->game;
-    frames(Main::FAST_FADE * 2 + 2);
+    frames(12);
     EXPECT_EQ(main->game, second) << "the second R did nothing";
 }
 
@@ -202,7 +199,7 @@ TEST_F(MainTest, OtherKeysDoNothing) {
     startAndShow(2);
     const auto level = main->game;
     stage->keyDown(81);
-    frames(Main::FAST_FADE + 1);
+    frames(6);
     EXPECT_EQ(main->game, level);
     EXPECT_EQ(level->parent(), main);
 }
@@ -220,14 +217,14 @@ TEST_F(MainTest, DestroyGameTakesTheLevelOff) {
 
 TEST_F(MainTest, AMenuAskedForTwiceIsPutUpOnce) {
     startUp();
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     main->mainMenu->removeFromParent();
     main->showLevelsMenu();
     main->showLevelsMenu();
     int snapshots = 0;
     for (const auto& child : main->children()) snapshots += std::dynamic_pointer_cast<Bitmap>(child) != nullptr;
     EXPECT_EQ(snapshots, 1);
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(main->getChildAt(0), main->levelsMenu);
     EXPECT_EQ(main->getChildIndex(main->cursor), 1);
 }

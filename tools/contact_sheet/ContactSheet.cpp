@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "library/SymbolNames.h"
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/display/SymbolLookup.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ using platform::display::DisplayObject;
 using platform::display::Stage;
 
 constexpr int W = 640, H = 480;
+
+// The game's art, as clips::installArt() installs it.
+const platform::display::SymbolLookup& art() { return *platform::display::programLibrary(); }
 
 std::shared_ptr<BitmapData> renderLevel(int level) {
     auto shot = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
@@ -166,7 +170,7 @@ void drawFitted(cairo_t* cr, const DisplayObject& object, double x, double y, do
 }
 
 int symbolsSheet(const std::string& out) {
-    const auto names = library::pictures().names();
+    const auto names = art().names();
     constexpr int cols = 10, cw = 160, ch = 150;
     const int rows = static_cast<int>((names.size() + cols - 1) / cols);
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cw, rows * ch);
@@ -177,7 +181,7 @@ int symbolsSheet(const std::string& out) {
         const bool dark = ((i % cols) + (i / cols)) % 2;
         cairo_set_source_rgb(cr, dark ? 0.42 : 0.5, dark ? 0.46 : 0.55, dark ? 0.5 : 0.6);
         cairo_fill(cr);
-        auto symbol = library::pictures().create(names[i]);
+        auto symbol = art().create(names[i]);
         if (symbol) drawFitted(cr, *symbol, x + 4, y + 4, cw - 8, ch - 24);
         label(cr, names[i], x + 4, y + ch - 6, 11);
     }
@@ -198,7 +202,7 @@ int screensSheet(const std::string& out) {
         Stage stage(W, H);
         stage.setBackgroundColor(0x202830);
         for (const Placed& p : symbols) {
-            auto symbol = library::pictures().create(p.name);
+            auto symbol = art().create(p.name);
             symbol->setX(p.x);
             symbol->setY(p.y);
             stage.addChild(symbol);
@@ -212,10 +216,10 @@ int screensSheet(const std::string& out) {
     // The level menu's tiles, as the menu lays them out.
     {
         Stage stage(W, H);
-        auto screen = library::pictures().create(LEVELS_SCREEN);
+        auto screen = art().create(LEVELS_SCREEN);
         stage.addChild(screen);
         for (int i = 0; i < 25; ++i) {
-            auto tile = std::static_pointer_cast<platform::display::MovieClip>(library::pictures().create(LEVEL_NUMBER));
+            auto tile = std::static_pointer_cast<platform::display::MovieClip>(art().create(LEVEL_NUMBER));
             tile->setX(23 + 73 * (i % 5));
             tile->setY(79 + 68 * (i / 5));
             tile->setScaleX(0.95);
@@ -253,7 +257,7 @@ int framesSheet(const std::string& out) {
     cairo_paint(cr);
     int row = 0;
     for (const char* name : clips) {
-        auto clip = std::static_pointer_cast<MovieClip>(library::pictures().create(name));
+        auto clip = std::static_pointer_cast<MovieClip>(art().create(name));
         for (int f = 1; f <= std::min(cols, clip->totalFrames()); ++f) {
             clip->gotoAndStop(f);
             drawFitted(cr, *clip, (f - 1) * cell + 2, row * cell + 2, cell - 4, cell - 16);
@@ -263,7 +267,7 @@ int framesSheet(const std::string& out) {
     }
     const char* const states[] = {"Stand", "Run", "Fall", "Press", "Lava", "Laser", "Barrel"};
     for (int kind = 1; kind <= 4; ++kind, ++row) {
-        auto monster = std::static_pointer_cast<MovieClip>(library::pictures().create("MonsterSprite_" + std::to_string(kind)));
+        auto monster = std::static_pointer_cast<MovieClip>(art().create("MonsterSprite_" + std::to_string(kind)));
         int col = 0;
         for (const char* state : states) {
             monster->gotoAndStop(state);
@@ -289,7 +293,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    library::install();
+    clips::installArt();
     // The runtime's notes on the stand-in host (no editor panel here) are not the art's concern.
     parser::utils::setImportTraceSink([](std::string_view) {});
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,6 +1,6 @@
 """The instance catalogue: every gear template that the levels place by name.
 Positions are relative to the placement's point; generate.py writes it to
-src/script/gameplay/data/instances.xml."""
+src/levels/catalogue/instances.xml."""
 
 from leveldoc import *
 

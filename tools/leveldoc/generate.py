@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes src/levels/data/level_NN.xml from the tables in tools/leveldoc/levels/,
-and the instance catalogue src/script/gameplay/data/instances.xml from catalogue.py.
+and the instance catalogue src/levels/catalogue/instances.xml from catalogue.py.
 
     generate.py            write every level document
     generate.py --check    exit 1 when a committed document differs from its table
@@ -17,7 +17,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 TABLES = HERE / "levels"
 OUTPUT = ROOT / "src" / "levels" / "data"
-CATALOGUE = ROOT / "src" / "script" / "gameplay" / "data" / "instances.xml"
+CATALOGUE = ROOT / "src" / "levels" / "catalogue" / "instances.xml"
 
 sys.path.insert(0, str(HERE))
 

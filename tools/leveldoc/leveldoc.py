@@ -3,7 +3,7 @@
 A level is written as a small Python table file, tools/leveldoc/levels/level_NN.py,
 that defines LEVEL. `python3 tools/leveldoc/generate.py` writes every
 src/levels/data/level_NN.xml from these files (and the instance catalogue
-src/script/gameplay/data/instances.xml from catalogue.py); `generate.py --check`
+src/levels/catalogue/instances.xml from catalogue.py); `generate.py --check`
 exits with status 1 when a committed XML differs from what its table gives (the
 ctest leveldoc_check runs it). Commit the table and its XML together. The levels
 library embeds every src/levels/data/*.xml; the build picks up new files itself.
@@ -58,7 +58,7 @@ Elements (positional arguments first; every keyword is optional):
   Picture(image, x, y, w, h, ...)                   picture directly in a layer
       picture keywords: name, alias (default "sprite<n>", "s<n>" counted per document),
       angle, centerX, centerY, render, alpha, smoothing, hFlip, vFlip, z, layer
-      (layer="" leaves the position's layer attribute out, as some editor files do)
+      (layer="" leaves the position's layer attribute out, as level 23's rack and pinion have it)
   Place(alias, template, x, y, angle="0", name=None, vars={...})  placement
   Monster(alias, x, y, type, orient, wait=None, name=None)        "Monster" placement
   Cannon(alias, x, y, angle="0", name=None)                        "Laser" placement

@@ -13,6 +13,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "GameFacts.h"
 #include "LevelState.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
@@ -92,8 +93,9 @@ State state;
 TimedEvent helpClosed() {
     TimedEvent close{12, {}};
     close.event.kind = app::InputEvent::Kind::Click;
-    close.event.x = 514;
-    close.event.y = 114;
+    const ClickPoint at = helpCloseClick();
+    close.event.x = static_cast<double>(at.x);
+    close.event.y = static_cast<double>(at.y);
     return close;
 }
 

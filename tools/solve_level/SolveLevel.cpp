@@ -15,14 +15,20 @@
 // without one (the file then holds the best state reached, and says so), 2 for a bad command
 // line. The last line of standard output gives the figures: level, won, shots, kills, target,
 // win frame.
+//
+//   solve_level --game-facts
+//
+// prints the pars and the click points that tools/solve composes scripts with (GameFacts.h).
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "GameFacts.h"
 #include "Search.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -32,7 +38,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
+    "usage: solve_level --game-facts | solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
     "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
@@ -152,6 +158,10 @@ std::optional<Command> parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--game-facts") {
+        std::printf("%s\n", solve::gameFactsJson().c_str());
+        return 0;
+    }
     const auto command = parse(argc, argv);
     if (!command) {
         std::fprintf(stderr, "%s\n", kUsage);

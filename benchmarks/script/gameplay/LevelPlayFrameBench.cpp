@@ -10,8 +10,8 @@
 
 #include <memory>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/WorldTrace.h"
 #include "platform/display/BitmapData.h"
@@ -37,7 +37,7 @@ constexpr Point DIRECTIONS[] = {{1, 0.35}, {1, 0.6}, {1, 0.2}};
 class PlayedLevel {
 public:
     PlayedLevel() {
-        library::install();
+        clips::installArt();
         platform::tween::registerColorProperties();
         platform::tween::Engine::main().clear();
         platform::random::generator().seed(1);

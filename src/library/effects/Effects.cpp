@@ -1,15 +1,15 @@
 // The hit effects, drawn pointing along +x (back along the bolt's path, where the game turns
-// them): sparks off metal, wood chips off a cut, stone chips and dust off ground. Each lasts
-// ten frames and takes itself away on frame 11.
+// them): sparks off metal, wood chips off a cut, stone chips and dust off ground. Each is seen
+// for ten frames; the game's clip script takes it away on frame 11.
 #include <cmath>
 #include <string>
 
-#include "clips/EffectScripts.h"
 #include "library/Library.h"
 #include "library/Register.h"
 #include "library/SymbolNames.h"
 #include "library/art/Paint.h"
 #include "library/art/Picture.h"
+#include "library/effects/EffectFrames.h"
 
 namespace library::effects {
 
@@ -19,7 +19,7 @@ using platform::display::Rect;
 
 namespace {
 
-constexpr int FRAMES = clips::EFFECT_END_FRAME;
+constexpr int FRAMES = EFFECT_FRAMES;
 constexpr Rect BOX{-30, -45, 90, 90};
 
 // Time through the effect, 0 on frame 1 and 1 on frame 10.
@@ -82,9 +82,7 @@ void paintChips(cairo_t* cr, int frame, std::uint64_t seed, std::uint32_t light,
 }
 
 std::shared_ptr<MovieClip> effect(const std::string& key, const FramePainter& paint) {
-    auto clip = bakedClip(key, BOX, FRAMES, paint);
-    clips::attachEffectScript(*clip);
-    return clip;
+    return bakedClip(key, BOX, FRAMES, paint);
 }
 
 std::shared_ptr<MovieClip> stoneChips() {
@@ -99,8 +97,7 @@ void registerEffects(PictureLibrary& library) {
         return effect("Woods", [](cairo_t* cr, int f) { paintChips(cr, f, 4, 0xe0a058, 0x8a4a22, false); });
     });
     library.add(std::string(symbols::STONES_INNER), [] { return stoneChips(); });
-    // The stone effect has no script of its own: its chips are the inner clip, which leaves
-    // on its own frame 11.
+    // The stone effect's chips are its inner clip.
     library.add(std::string(symbols::STONES), [] {
         auto outer = std::make_shared<MovieClip>();
         auto chips = stoneChips();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "clips/BarrelScripts.h"
 #include "library/Library.h"
 #include "library/Register.h"
 #include "library/art/Paint.h"
@@ -150,7 +149,6 @@ std::shared_ptr<platform::display::MovieClip> barrelClip(const std::string& name
         }
     }
     clip->addFrame({});
-    clips::attachBarrelScripts(*clip);
     return clip;
 }
 

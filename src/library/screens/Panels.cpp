@@ -53,16 +53,7 @@ void paintHelp(cairo_t* cr, double w, double h) {
     scared.mouthOpen = true;
     gear::paintMonster(cr, 1, scared);
     cairo_restore(cr);
-    cairo_move_to(cr, -120, h / 2 - 62);
-    cairo_line_to(cr, 40, h / 2 - 62);
-    setColor(cr, 0x23d8ff, 0.6);
-    cairo_set_line_width(cr, 5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, 0xffffff);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    glow(cr, 40, h / 2 - 62, 12, 0x9ff8ff, 1);
+    paintBeam(cr, -120, 40, h / 2 - 62, 0.6, 1);
 }
 
 std::shared_ptr<MovieClip> helpPanel() {

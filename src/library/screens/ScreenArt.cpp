@@ -59,17 +59,21 @@ void paintLogo(cairo_t* cr, double x, double y, double w) {
     }
     paintText(cr, "BOLTWORKS", 0, -2, h * 0.52, 0xffd23a, 7);
     // A laser bolt streaking under the name.
-    cairo_move_to(cr, -w * 0.36, h * 0.3);
-    cairo_line_to(cr, w * 0.3, h * 0.3);
-    setColor(cr, 0x23d8ff, 0.7);
+    paintBeam(cr, -w * 0.36, w * 0.3, h * 0.3, 0.7, 0.9);
+    cairo_restore(cr);
+}
+
+void paintBeam(cairo_t* cr, double x0, double x1, double y, double alpha, double glowAlpha) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    setColor(cr, 0x23d8ff, alpha);
     cairo_set_line_width(cr, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
     setColor(cr, 0xffffff);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    glow(cr, w * 0.3, h * 0.3, 12, 0x9ff8ff, 0.9);
-    cairo_restore(cr);
+    glow(cr, x1, y, 12, 0x9ff8ff, glowAlpha);
 }
 
 void paintPanel(cairo_t* cr, double x, double y, double w, double h, const char* title) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/Register.h"
 #include "library/art/Baked.h"
@@ -166,11 +165,11 @@ std::string levelName(int level) {
     return name;
 }
 
-std::shared_ptr<platform::display::DisplayObject> backdrop(int level) {
+std::shared_ptr<platform::display::DisplayObject> backdrop(const PictureLibrary& library, int level) {
     const std::string name = levelName(level);
     // The hall is painted at the size its level shows it, or a little larger than the view.
     double w = 700, h = 525;
-    if (const pugi::xml_document* document = levels::Levels::level(level)) {
+    if (const pugi::xml_document* document = library.levelDocument(level)) {
         if (auto placement = findPicture(document->child("world"), name)) {
             if (placement->width >= 1 && placement->height >= 1 && placement->width < 4000 && placement->height < 4000) {
                 w = placement->width;
@@ -188,7 +187,7 @@ std::shared_ptr<platform::display::DisplayObject> backdrop(int level) {
 
 void registerBackdrops(PictureLibrary& library) {
     for (int level = 1; level <= 25; ++level) {
-        library.add(levelName(level), [level] { return backdrop(level); });
+        library.add(levelName(level), [&library, level] { return backdrop(library, level); });
     }
 }
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/Register.h"
 #include "library/art/Baked.h"
@@ -29,9 +28,9 @@ std::string levelName(const char* prefix, int level) {
     return name;
 }
 
-std::shared_ptr<platform::display::DisplayObject> levelWalls(int level) {
+std::shared_ptr<platform::display::DisplayObject> levelWalls(const PictureLibrary& library, int level) {
     const std::string name = levelName("Walls", level);
-    const pugi::xml_document* document = levels::Levels::level(level);
+    const pugi::xml_document* document = library.levelDocument(level);
     return wallsPicture(document ? document->child("world") : pugi::xml_node(), name, name,
                         static_cast<std::uint64_t>(level) * 7919);
 }
@@ -68,7 +67,7 @@ std::shared_ptr<platform::display::DisplayObject> wallsPicture(pugi::xml_node wo
 
 void registerWalls(PictureLibrary& library) {
     for (int level = 1; level <= 25; ++level) {
-        library.add(levelName("Walls", level), [level] { return levelWalls(level); });
+        library.add(levelName("Walls", level), [&library, level] { return levelWalls(library, level); });
     }
 }
 

@@ -19,7 +19,7 @@ class BasicObject;
 class InstanceObject;
 
 struct BodyLink {
-    // Material id; 65535 is the inert id that no contact rule matches.
+    // Material id: the game's contact rules select by it.
     std::uint32_t id = 0;
     // The object that owns the body. The link keeps it alive as long as the body exists,
     // so contact callbacks (also those fired while bodies are destroyed) never see a dead owner.

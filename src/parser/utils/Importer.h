@@ -8,12 +8,13 @@
 // are caught here, with a trace line and a safe result, never handed on.
 #include <map>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "parser/math/Angles.h"
 
 class b2Body;
 
@@ -46,9 +47,9 @@ public:
     static constexpr std::string_view SPRITES = "Sprites";
     static constexpr std::string_view STANDARD = "Standard";
     static constexpr std::string_view ENGINE = "Engine";
-    // Pixels per physics unit, and degrees to radians.
+    // Pixels per physics unit, and radians per degree (math::toRadians).
     static constexpr int SCALE = 30;
-    static constexpr double PI = std::numbers::pi / 180;
+    static constexpr double PI = math::RADIANS_PER_DEGREE;
     // The most bodies a level's import makes, placements' bodies included; the game's own
     // documents make at most about 70. Bodies piled on one another cost the engine the square
     // of their number in every step: a document of thousands would stall its level. The

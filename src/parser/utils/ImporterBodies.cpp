@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 
+#include "parser/math/Angles.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/BodyObject.h"
 #include "parser/objects/SpriteObject.h"
@@ -74,7 +75,7 @@ std::shared_ptr<objects::BodyObject> Importer::parseObject(pugi::xml_node elemen
     def.type = hasMass ? b2_dynamicBody : b2_staticBody;
     def.position.Set(static_cast<float>(number(position, "x") / SCALE),
                      static_cast<float>(number(position, "y") / SCALE));
-    def.angle = static_cast<float>(number(position, "angle") * PI);
+    def.angle = static_cast<float>(math::toRadians(number(position, "angle")));
     // Every level body may fall asleep once it rests, whatever its sleep flag says (all the
     // documents say "false"). Kept awake, a round body never comes to rest on a beam that its
     // two supports hold a few hundredths of a degree out of level (each resting contact sinks

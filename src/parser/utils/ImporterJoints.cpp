@@ -9,6 +9,7 @@
 #include "parser/Simulator.h"
 #include "parser/joints/TorsionSpring.h"
 #include "parser/joints/TorsionSpringDef.h"
+#include "parser/math/Angles.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/JointLink.h"
@@ -65,7 +66,7 @@ Definition define(const std::string& type, pugi::xml_node element, b2Body* body1
     if (type == JointObject::PIN) {
         b2RevoluteJointDef def;
         def.Initialize(body1, body2, anchor1);
-        const Limits limits = readLimits(limitsElement, Importer::PI);
+        const Limits limits = readLimits(limitsElement, math::RADIANS_PER_DEGREE);
         def.enableLimit = limits.enabled;
         def.lowerAngle = limits.lower;
         def.upperAngle = limits.upper;

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "parser/display/Layer.h"
+#include "parser/math/Angles.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/BodyObject.h"
 #include "parser/objects/InstanceObject.h"
@@ -54,7 +55,7 @@ struct Frame {
     void carry(pugi::xml_node element, const char* xName, const char* yName) const {
         const double px = number(element, xName);
         const double py = number(element, yName);
-        const double a = angle * Importer::PI;
+        const double a = math::toRadians(angle);
         writeNumber(element, xName, x + px * std::cos(a) - py * std::sin(a));
         writeNumber(element, yName, y + px * std::sin(a) + py * std::cos(a));
     }

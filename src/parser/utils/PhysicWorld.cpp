@@ -6,6 +6,7 @@
 
 #include "parser/Styles.h"
 #include "parser/joints/TorsionSpring.h"
+#include "parser/math/Angles.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/JointLink.h"
 #include "parser/utils/ContactBridge.h"
@@ -150,7 +151,7 @@ void PhysicWorld::followBodies() {
         const b2Vec2& p = b->GetPosition();
         link->sprite->setX(p.x * physScale);
         link->sprite->setY(p.y * physScale);
-        if (!link->fixedSprite) link->sprite->setRotation(b->GetAngle() * PI);
+        if (!link->fixedSprite) link->sprite->setRotation(math::toDegrees(b->GetAngle()));
     }
 }
 

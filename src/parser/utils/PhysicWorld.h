@@ -20,9 +20,9 @@
 #include <deque>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <vector>
 
+#include "parser/math/Angles.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/JointLink.h"
 #include "parser/utils/ContactEvents.h"
@@ -52,7 +52,8 @@ class DebugDraw;
 class PhysicWorld : public platform::display::Sprite {
 public:
     static constexpr double physScale = 30;
-    static constexpr double PI = 180 / std::numbers::pi;
+    // Degrees per radian (math::toDegrees).
+    static constexpr double PI = math::DEGREES_PER_RADIAN;
 
     explicit PhysicWorld(const PhysicWorldOptions& options);
     ~PhysicWorld() override;

@@ -76,7 +76,7 @@ std::vector<ShapeDefinition> ShapeDrawing::polygonBody(pugi::xml_node element, b
 
 void ShapeDrawing::beginShape(Graphics& graphics, std::uint32_t color) {
     graphics.clear();
-    graphics.lineStyle(1, color, 1, false, LineScaleMode::NONE);
+    graphics.lineStyle(1, color, 1, LineScaleMode::NONE);
     graphics.beginFill(color, Styles::bodyAlpha);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "parser/display/LayerManager.h"
+#include "parser/math/Angles.h"
 #include "parser/objects/BasicObject.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/JointLink.h"
@@ -76,7 +77,7 @@ nlohmann::json dumpWorld(const PhysicWorld* world, const display::LayerManager* 
                                      {"enabled", b->IsEnabled()},
                                      {"x", number(b->GetPosition().x * PhysicWorld::physScale)},
                                      {"y", number(b->GetPosition().y * PhysicWorld::physScale)},
-                                     {"angle", number(b->GetAngle() * PhysicWorld::PI)},
+                                     {"angle", number(math::toDegrees(b->GetAngle()))},
                                      {"fixtures", fixtures}});
         }
         for (const b2Joint* j = world->world->GetJointList(); j; j = j->GetNext()) {

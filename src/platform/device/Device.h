@@ -21,5 +21,10 @@ void setScreenResolution(Resolution resolution);
 std::string language();
 // The same rule applied to one locale text such as "de_DE.UTF-8".
 std::string languageOfLocale(std::string_view locale);
+// The system language with its region when the locale names one ("zh-CN", "en-US", "de"),
+// from the same variable; "en" when none names a language.
+std::string languageTag();
+// The same rule applied to one locale text: "zh_TW.UTF-8" gives "zh-TW".
+std::string languageTagOfLocale(std::string_view locale);
 
 }  // namespace platform::device

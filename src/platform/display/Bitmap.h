@@ -21,11 +21,6 @@ public:
         invalidate();
     }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) {
-        smoothing_ = v;
-        ++version_;
-        invalidate();
-    }
 
 protected:
     void drawContent(const DrawContext& ctx, const Matrix& transform) const override;

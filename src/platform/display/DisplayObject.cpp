@@ -236,10 +236,7 @@ void DisplayObject::dispatchEvent(Event& e) {
         path.push_back(p);
         held.push_back(std::move(hold));
     }
-    for (DisplayObject* p : path) {
-        if (e.propagationStopped()) break;
-        p->notifyListeners(e);
-    }
+    for (DisplayObject* p : path) p->notifyListeners(e);
 }
 
 void DisplayObject::listenersChanged(const std::string& type, bool present) {

@@ -166,8 +166,6 @@ private:
     std::string name_;
     ColorTransform colorTransform_;
     DisplayObjectContainer* parent_ = nullptr;
-    // Set while REMOVED / REMOVED_FROM_STAGE run for this object's removal.
-    bool beingRemoved_ = false;
     // Index into the process-wide list of enter-frame listeners, or -1.
     long enterFrameSlot_ = -1;
     // RedrawChange flags since the stage last drew the object; a new object is a change.

@@ -88,20 +88,9 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChild(DisplayObject*
 DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     checkIndex(index, numChildren() - 1);
     Child child = children_[index];
-    if (!child->beingRemoved_) {
-        // A listener that removes the child again detaches it without a second round of events.
-        child->beingRemoved_ = true;
-        Event removed(EventType::REMOVED);
-        child->dispatchEvent(removed);
-        if (child->parent() == this && stage()) dispatchToSubtree(*child, EventType::REMOVED_FROM_STAGE);
-        child->beingRemoved_ = false;
-    }
-    // Listeners may have moved or removed the child meanwhile.
-    if (child->parent() == this) {
-        children_.erase(children_.begin() + getChildIndex(child.get()));
-        child->parent_ = nullptr;
-        noteLeaving(*child);
-    }
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+    noteLeaving(*child);
     return child;
 }
 
@@ -156,22 +145,6 @@ void DisplayObjectContainer::setChildIndex(const Child& child, int index) {
     } else {
         std::rotate(first + current, first + current + 1, first + index + 1);
     }
-}
-
-void DisplayObjectContainer::swapChildren(const Child& a, const Child& b) {
-    int ia = getChildIndex(a.get());
-    int ib = getChildIndex(b.get());
-    if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren of a display object that is not a child");
-    swapChildrenAt(ia, ib);
-}
-
-void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    checkIndex(a, numChildren() - 1);
-    checkIndex(b, numChildren() - 1);
-    if (a == b) return;
-    children_[a]->invalidate();
-    children_[b]->invalidate();
-    std::swap(children_[a], children_[b]);
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

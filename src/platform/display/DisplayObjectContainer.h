@@ -4,9 +4,8 @@
 // throw std::out_of_range; a null child, or adding a container into itself or into one of its
 // descendants, throws std::invalid_argument.
 //
-// Events: ADDED goes to a child after it is added, REMOVED before it is removed; a child that
-// joins a tree under the stage, and each of its descendants, receive ADDED_TO_STAGE after it
-// is added, and REMOVED_FROM_STAGE before it leaves.
+// Events: ADDED goes to a child after it is added; a child that joins a tree under the stage,
+// and each of its descendants, receive ADDED_TO_STAGE after it is added.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,8 +35,6 @@ public:
     // The first child of that name, or null.
     Child getChildByName(std::string_view name) const;
     void setChildIndex(const Child& child, int index);
-    void swapChildren(const Child& a, const Child& b);
-    void swapChildrenAt(int a, int b);
     // Whether `object` is this container or one of its descendants.
     bool contains(const DisplayObject* object) const;
     bool contains(const Child& object) const { return contains(object.get()); }

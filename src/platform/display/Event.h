@@ -1,6 +1,6 @@
 #pragma once
 // Events of the display tree. A bubbling event dispatched on a display object goes to the
-// object itself, then to each of its ancestors up to the stage, until a listener stops it.
+// object itself, then to each of its ancestors up to the stage.
 #include <string>
 
 namespace platform::display {
@@ -11,19 +11,14 @@ struct EventType {
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
-    static constexpr const char* REMOVED = "removed";
-    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
-    static constexpr const char* MOUSE_MOVE = "mouseMove";
     static constexpr const char* CLICK = "click";
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* KEY_DOWN = "keyDown";
-    static constexpr const char* KEY_UP = "keyUp";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
-    static constexpr const char* COMPLETE = "complete";
 };
 
 class Event {
@@ -37,13 +32,6 @@ public:
     // listeners run now.
     EventDispatcher* target = nullptr;
     EventDispatcher* currentTarget = nullptr;
-
-    // No further object receives the event; the other listeners of the current one still do.
-    void stopPropagation() { propagationStopped_ = true; }
-    bool propagationStopped() const { return propagationStopped_; }
-
-private:
-    bool propagationStopped_ = false;
 };
 
 class MouseEvent : public Event {

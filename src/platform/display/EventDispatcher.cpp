@@ -35,16 +35,6 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
     return false;
 }
 
-void EventDispatcher::removeEventListeners(const std::string& type) {
-    if (!anyListenerOf(type)) return;
-    for (auto& l : listeners_->list) {
-        if (l->type == type) l->removed = true;
-    }
-    listeners_->needsPurge = true;
-    purge();
-    listenersChanged(type, false);
-}
-
 bool EventDispatcher::hasEventListener(const std::string& type) const { return anyListenerOf(type); }
 
 bool EventDispatcher::anyListenerOf(const std::string& type) const {

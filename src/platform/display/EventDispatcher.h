@@ -25,7 +25,6 @@ public:
     ListenerId addEventListener(const std::string& type, std::function<void(Event&)> fn);
     // False when no listener of this dispatcher has that id.
     bool removeEventListener(ListenerId id);
-    void removeEventListeners(const std::string& type);
     bool hasEventListener(const std::string& type) const;
     // Sets the event's target (unless set already) and currentTarget, then calls the listeners.
     virtual void dispatchEvent(Event& e);

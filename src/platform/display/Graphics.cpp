@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/ContentCache.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Control-point distance of a cubic quarter circle of radius 1.
 constexpr double KAPPA = 0.5522847498307936;
-constexpr double GRADIENT_HALF = 819.2;
 
 struct Rgba {
     double r, g, b, a;
@@ -34,7 +34,7 @@ void setPatternMatrix(cairo_pattern_t* pattern, const Matrix& placement) {
 }
 
 struct Fill {
-    enum class Kind { None, Solid, Bitmap, Gradient } kind = Kind::None;
+    enum class Kind { None, Solid, Bitmap } kind = Kind::None;
     Rgba color{};
     std::shared_ptr<BitmapData> bitmap;
     bool smooth = false;
@@ -243,7 +243,7 @@ bool Graphics::empty() const { return impl_->items.empty(); }
 
 void Graphics::setOwner(DisplayObject* owner) { impl_->owner = owner; }
 
-void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, bool, LineScaleMode scaleMode) {
+void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha, LineScaleMode scaleMode) {
     impl_->changed();
     if (!std::isfinite(thickness)) {
         lineStyle();
@@ -282,28 +282,6 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
     impl_->startFill(std::move(f));
 }
 
-void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
-                                 const std::vector<double>& alphas, const std::vector<double>& ratios,
-                                 const Matrix& m) {
-    impl_->changed();
-    Fill f;
-    std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
-    if (n > 0 && m.isInvertible()) {
-        f.kind = Fill::Kind::Gradient;
-        f.pattern = type == GradientType::LINEAR
-                        ? cairo_pattern_create_linear(-GRADIENT_HALF, 0, GRADIENT_HALF, 0)
-                        : cairo_pattern_create_radial(0, 0, 0, 0, 0, GRADIENT_HALF);
-        for (std::size_t i = 0; i < n; ++i) {
-            Rgba c = rgba(colors[i], alphas[i]);
-            double offset = std::isfinite(ratios[i]) ? std::clamp(ratios[i], 0.0, 255.0) / 255 : 0;
-            cairo_pattern_add_color_stop_rgba(f.pattern, offset, c.r, c.g, c.b, c.a);
-        }
-        cairo_pattern_set_extend(f.pattern, CAIRO_EXTEND_PAD);
-        setPatternMatrix(f.pattern, m);
-    }
-    impl_->startFill(std::move(f));
-}
-
 void Graphics::endFill() {
     impl_->changed();
     impl_->endFill();
@@ -320,13 +298,6 @@ void Graphics::lineTo(double x, double y) {
     Point p{x, y};
     impl_->segment([&](Path& path) { path.lineTo(p); });
     impl_->pen = p;
-}
-
-void Graphics::curveTo(double cx, double cy, double ax, double ay) {
-    impl_->changed();
-    if (!finite(cx, cy) || !finite(ax, ay)) return;
-    impl_->segment([&](Path& path) { path.quadTo({cx, cy}, {ax, ay}); });
-    impl_->pen = {ax, ay};
 }
 
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
@@ -468,7 +439,7 @@ bool hasCustom(const std::vector<Item>& items) {
 // boxes, faster than it would paint a picture of them.
 bool solidBoxes(const std::vector<Item>& items) {
     for (const Item& item : items) {
-        if (item.custom || item.fill.kind == Fill::Kind::Bitmap || item.fill.kind == Fill::Kind::Gradient) return false;
+        if (item.custom || item.fill.kind == Fill::Kind::Bitmap) return false;
         for (const Stroke& s : item.strokes) {
             if (!s.path.empty()) return false;
         }

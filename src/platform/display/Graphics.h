@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/display/Bounds.h"
 #include "platform/display/DrawContext.h"
@@ -19,7 +18,6 @@ class BitmapData;
 class DisplayObject;
 
 enum class LineScaleMode { NORMAL, NONE };
-enum class GradientType { LINEAR, RADIAL };
 
 class Graphics {
 public:
@@ -30,7 +28,7 @@ public:
 
     void clear();
     // thickness in pixels of the shape's space (NONE: of the screen); 0 is a hairline of 1 pixel.
-    void lineStyle(double thickness, std::uint32_t rgb = 0, double alpha = 1, bool pixelHinting = false,
+    void lineStyle(double thickness, std::uint32_t rgb = 0, double alpha = 1,
                    LineScaleMode scaleMode = LineScaleMode::NORMAL);
     // No line from here on.
     void lineStyle();
@@ -39,17 +37,10 @@ public:
     // area beyond the bitmap takes the colour of its edge pixels.
     void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m = Matrix::identity(),
                          bool repeat = true, bool smooth = false);
-    // Linear: from x = -819.2 (ratio 0) to 819.2 (ratio 255) in gradient space; radial: from the
-    // centre to radius 819.2. `m` maps gradient space into the shape's.
-    void beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
-                           const std::vector<double>& alphas, const std::vector<double>& ratios,
-                           const Matrix& m = Matrix::identity());
     void endFill();
 
     void moveTo(double x, double y);
     void lineTo(double x, double y);
-    // Quadratic curve through control point (cx, cy) to (ax, ay).
-    void curveTo(double cx, double cy, double ax, double ay);
     void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay);
     void drawRect(double x, double y, double w, double h);
     // ellipseWidth / ellipseHeight: the size of the corner ellipse (height defaults to width).
@@ -77,8 +68,8 @@ public:
     bool drawsAnewEachTime() const;
 
 private:
-    friend class Shape;
-    friend class Sprite;
+    template <class Base>
+    friend class WithGraphics;
     // The object that shows this art: every recording call tells it that its look changed.
     void setOwner(DisplayObject* owner);
     void releaseDisposedBitmaps() const;

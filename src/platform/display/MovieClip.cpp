@@ -92,16 +92,6 @@ void MovieClip::gotoAndPlay(const std::string& label) {
     if (int frame = frameOfLabel(label)) gotoAndPlay(frame);
 }
 
-void MovieClip::nextFrame() {
-    playing_ = false;
-    if (currentFrame_ < static_cast<int>(frames_.size())) enterFrame(currentFrame_ + 1);
-}
-
-void MovieClip::prevFrame() {
-    playing_ = false;
-    if (currentFrame_ > 1) enterFrame(currentFrame_ - 1);
-}
-
 void MovieClip::advance() {
     std::shared_ptr<const DisplayObject> hold;
     if (!keepAlive(hold)) return;

@@ -50,9 +50,6 @@ public:
     void gotoAndPlay(const std::string& label);
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    // Goes one frame on (none after the last) or back (none before the first), and stops.
-    void nextFrame();
-    void prevFrame();
     bool isPlaying() const { return playing_; }
 
     // One frame tick of this clip: advances it when playing. Stage::enterFrame calls it.

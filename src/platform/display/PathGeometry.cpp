@@ -11,23 +11,10 @@ constexpr int CURVE_STEPS = 16;
 
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-Point quadAt(Point p0, Point c, Point p1, double t) {
-    double u = 1 - t;
-    return {u * u * p0.x + 2 * u * t * c.x + t * t * p1.x, u * u * p0.y + 2 * u * t * c.y + t * t * p1.y};
-}
-
 Point cubicAt(Point p0, Point c1, Point c2, Point p1, double t) {
     double u = 1 - t;
     double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
     return {a * p0.x + b * c1.x + c * c2.x + d * p1.x, a * p0.y + b * c1.y + c * c2.y + d * p1.y};
-}
-
-// Roots in (0, 1) of the derivative of one coordinate of a quadratic curve.
-void quadExtrema(double p0, double c, double p1, double* roots, int& n) {
-    double den = p0 - 2 * c + p1;
-    if (den == 0) return;
-    double t = (p0 - c) / den;
-    if (t > 0 && t < 1) roots[n++] = t;
 }
 
 // Roots in (0, 1) of the derivative of one coordinate of a cubic curve.
@@ -70,18 +57,6 @@ void flatten(const Path& path, bool closeOpen, Segment segment) {
                 Point p = path.points[k++];
                 segment(pen, p);
                 pen = p;
-                break;
-            }
-            case Path::Op::Quad: {
-                Point c = path.points[k], a = path.points[k + 1];
-                k += 2;
-                Point prev = pen;
-                for (int i = 1; i <= CURVE_STEPS; ++i) {
-                    Point q = quadAt(pen, c, a, static_cast<double>(i) / CURVE_STEPS);
-                    segment(prev, q);
-                    prev = q;
-                }
-                pen = a;
                 break;
             }
             case Path::Op::Cubic: {
@@ -130,14 +105,6 @@ void appendToCairo(cairo_t* cr, const Path& path) {
                 pen = path.points[k++];
                 cairo_line_to(cr, pen.x, pen.y);
                 break;
-            case Path::Op::Quad: {
-                Point c = path.points[k], a = path.points[k + 1];
-                k += 2;
-                Point c1 = lerp(pen, c, 2.0 / 3), c2 = lerp(a, c, 2.0 / 3);
-                cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, a.x, a.y);
-                pen = a;
-                break;
-            }
             case Path::Op::Cubic: {
                 Point c1 = path.points[k], c2 = path.points[k + 1], a = path.points[k + 2];
                 k += 3;
@@ -165,17 +132,6 @@ void addPathBounds(const Path& path, const Matrix& m, BoundsBuilder& out) {
                 if (op == Path::Op::Move) start = pen;
                 out.add(pen);
                 break;
-            case Path::Op::Quad: {
-                Point c = m.transformPoint(path.points[k]), a = m.transformPoint(path.points[k + 1]);
-                k += 2;
-                int n = 0;
-                quadExtrema(pen.x, c.x, a.x, roots, n);
-                quadExtrema(pen.y, c.y, a.y, roots, n);
-                for (int i = 0; i < n; ++i) out.add(quadAt(pen, c, a, roots[i]));
-                out.add(a);
-                pen = a;
-                break;
-            }
             case Path::Op::Cubic: {
                 Point c1 = m.transformPoint(path.points[k]), c2 = m.transformPoint(path.points[k + 1]);
                 Point a = m.transformPoint(path.points[k + 2]);
@@ -209,7 +165,7 @@ bool insideEvenOdd(const Path& path, Point p) {
 bool axisAligned(const Path& path) {
     bool aligned = true;
     for (Path::Op op : path.ops) {
-        if (op == Path::Op::Quad || op == Path::Op::Cubic) return false;
+        if (op == Path::Op::Cubic) return false;
     }
     flatten(path, true, [&](Point a, Point b) {
         if (a.x != b.x && a.y != b.y) aligned = false;

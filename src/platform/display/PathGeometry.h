@@ -12,9 +12,9 @@
 namespace platform::display {
 
 struct Path {
-    enum class Op : std::uint8_t { Move, Line, Quad, Cubic, Close };
+    enum class Op : std::uint8_t { Move, Line, Cubic, Close };
     std::vector<Op> ops;
-    // Move and Line use one point, Quad two (control, anchor), Cubic three; Close none.
+    // Move and Line use one point, Cubic three (two controls, anchor); Close none.
     std::vector<Point> points;
     // Whether the last subpath is open to further segments.
     bool open = false;
@@ -33,11 +33,6 @@ struct Path {
     void lineTo(Point p) {
         ops.push_back(Op::Line);
         points.push_back(p);
-    }
-    void quadTo(Point c, Point a) {
-        ops.push_back(Op::Quad);
-        points.push_back(c);
-        points.push_back(a);
     }
     void cubicTo(Point c1, Point c2, Point a) {
         ops.push_back(Op::Cubic);

@@ -1,27 +1,10 @@
 #pragma once
 // A display object of vector art.
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Graphics.h"
+#include "platform/display/WithGraphics.h"
 
 namespace platform::display {
 
-class Shape : public DisplayObject {
-public:
-    Shape() { graphics_.setOwner(this); }
-
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
-
-protected:
-    void drawContent(const DrawContext& ctx, const Matrix& transform) const override;
-    void addContentBounds(const Matrix& toTarget, bool withLines, BoundsBuilder& out) const override;
-    bool hitTestContent(Point local) const override;
-    bool paintsAlphaDirectly() const override;
-    std::uint64_t pixelsVersion() const override { return graphics_.bitmapsVersion(); }
-    bool drawsAnewEachTime() const override { return graphics_.drawsAnewEachTime(); }
-
-private:
-    Graphics graphics_;
-};
+class Shape : public WithGraphics<DisplayObject> {};
 
 }  // namespace platform::display

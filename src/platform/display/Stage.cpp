@@ -129,8 +129,7 @@ void Stage::pointerDown(double x, double y) {
 
 void Stage::pointerMove(double x, double y) {
     std::shared_ptr<const DisplayObject> hold;
-    DisplayObject* target = pointerAt(x, y, hold);
-    if (target->stage() == this) dispatchMouse(target, EventType::MOUSE_MOVE, x, y);
+    pointerAt(x, y, hold);
 }
 
 void Stage::pointerUp(double x, double y) {
@@ -147,11 +146,6 @@ void Stage::pointerUp(double x, double y) {
 
 void Stage::keyDown(int keyCode) {
     KeyboardEvent e(EventType::KEY_DOWN, keyCode);
-    dispatchEvent(e);
-}
-
-void Stage::keyUp(int keyCode) {
-    KeyboardEvent e(EventType::KEY_UP, keyCode);
     dispatchEvent(e);
 }
 

@@ -48,16 +48,15 @@ public:
     // MOUSE_DOWN on the target; MOUSE_OVER / MOUSE_OUT first when the object under the
     // pointer changed.
     void pointerDown(double x, double y);
-    // MOUSE_OVER / MOUSE_OUT when the object under the pointer changed, then MOUSE_MOVE.
+    // MOUSE_OVER / MOUSE_OUT when the object under the pointer changed.
     void pointerMove(double x, double y);
     // MOUSE_UP on the target, then CLICK when that is the object the last down hit.
     void pointerUp(double x, double y);
     double mouseX() const { return mouseX_; }
     double mouseY() const { return mouseY_; }
 
-    // KEY_DOWN / KEY_UP, dispatched on the stage.
+    // KEY_DOWN, dispatched on the stage.
     void keyDown(int keyCode);
-    void keyUp(int keyCode);
     // ACTIVATE / DEACTIVATE, dispatched on the stage.
     void activate();
     void deactivate();

@@ -1,8 +1,8 @@
 #pragma once
 // The native service module: an outside library that the program opens by an extension id and
 // calls by function name with plain values. It answers with a plain value or a rectangle, and it
-// may send status events. No such module exists on this platform: until one is installed, the
-// module is absent and no context can be created. The headless runner may install a recording
+// may send status events. The game's builds ship none: until one is installed, the module is
+// absent and no context can be created. The headless runner may install a recording
 // stand-in (RecordingModule).
 #include <functional>
 #include <memory>

@@ -149,14 +149,7 @@ void Window::handle(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (int code = classicKeyCode(event.key.keysym.sym); code != 0 && !event.key.repeat) {
-                if (event.type == SDL_KEYDOWN) {
-                    stage_.keyDown(code);
-                } else {
-                    stage_.keyUp(code);
-                }
-            }
+            if (int code = classicKeyCode(event.key.keysym.sym); code != 0 && !event.key.repeat) stage_.keyDown(code);
             break;
         default: break;
     }

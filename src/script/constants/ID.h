@@ -1,7 +1,6 @@
 #pragma once
 // Material ids: the number on every physics body that selects its contact rules.
 // Documents write them as four hex digits in a body's basic@id ("0000" to "000b").
-// A body that no rule may touch any more gets 65535 (written as the number itself).
 #include <cstdint>
 
 namespace script::constants {
@@ -19,6 +18,9 @@ struct ID {
     static constexpr std::uint32_t BRICK = 9;    // crushes monsters when falling
     static constexpr std::uint32_t EXPLODE = 10; // a barrel's blast circle
     static constexpr std::uint32_t SPOKE = 11;   // ricochets bolts, crushes monsters
+    // A body that no rule may touch any more: a barrel that has been set off, a monster's
+    // corpse. No document writes it.
+    static constexpr std::uint32_t INERT = 65535;
 };
 
 }  // namespace script::constants

@@ -6,7 +6,7 @@
 #include "library/SymbolNames.h"
 #include "parser/math/Geom.h"
 #include "platform/display/SymbolLookup.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/Game.h"
 #include "script/gear/Cannon.h"
 #include "script/gear/Laser.h"
@@ -33,7 +33,7 @@ void Game::release() {
 }
 
 bool Game::overHudStrip() const {
-    if (const Main* root = Main::main; root && root == main && root->cursor) return root->cursor->currentFrame() == 1;
+    if (const Root* root = Root::running(); root && root == main && root->cursor) return root->cursor->currentFrame() == 1;
     return overHud_;
 }
 
@@ -72,7 +72,7 @@ void Game::gunrotation() {
 }
 
 void Game::shot() {
-    // Keyboard focus stays with the application root on this platform: keys go to the stage.
+    // Keyboard focus stays with the application root: keys go to the stage.
     if (!cannon || !cannon->gun) return;
     auto& gun = *cannon->gun;
     if (gun.currentFrame() > 1 || overHudStrip()) return;

@@ -10,7 +10,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/DisplayTween.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/constants/ID.h"
 #include "script/constants/Names.h"
 #include "script/gameplay/ContactListener.h"
@@ -38,7 +38,7 @@ std::string text(std::string_view value) { return std::string(value); }
 
 }  // namespace
 
-Game::Game(int n) : levelNumber(n), main(Main::main) {
+Game::Game(int n) : levelNumber(n), main(Root::running()) {
     setRenderType(SPRITES);
     showBorder = true;
     gameInterface = std::make_shared<menu::Interface>();
@@ -62,21 +62,22 @@ void Game::onFirstStage() {
     if (Stage* shown = stage()) {
         if (auto self = shown->weak_from_this().lock()) stage_ = std::static_pointer_cast<Stage>(self);
     }
-    if (Main* root = Main::main; root && root == main && root->cursor) {
+    if (Root* root = Root::running(); root && root == main && root->cursor) {
         platform::tween::TweenOptions fadeIn;
         fadeIn.time = kCursorFadeFrames;
         fadeIn.delay = kCursorFadeFrames;
         fadeIn.useFrames = true;
         platform::tween::tween(root->cursor, {{"alpha", 1}}, fadeIn);
     }
-    // Touch input comes as pointer events on this platform: nothing to switch.
+    // Touch input reaches the game as pointer events (the window turns fingers into them):
+    // nothing to switch.
     pointerListeners_.push_back(addEventListener(EventType::MOUSE_DOWN, [this](platform::display::Event& e) {
         const auto& mouse = static_cast<platform::display::MouseEvent&>(e);
         press({mouse.stageX, mouse.stageY});
     }));
     pointerListeners_.push_back(addEventListener(EventType::MOUSE_UP, [this](platform::display::Event&) { release(); }));
     if (gameInterface) {
-        const Main* root = Main::main == main ? main : nullptr;
+        const Root* root = Root::running() == main ? main : nullptr;
         if (gameInterface->fldLevel) gameInterface->fldLevel->setText(std::to_string(root ? root->levelNumber : levelNumber));
         if (gameInterface->fldShoots) gameInterface->fldShoots->setText(std::to_string(shoots));
     }
@@ -153,7 +154,7 @@ void Game::progress() {
     for (const auto& elevator : elevators) elevator->drawRope();
 
     overHud_ = pointer().y > HUD_Y;
-    if (Main* root = Main::main; root && root == main && root->cursor) root->cursor->gotoAndStop(overHud_ ? 1 : 2);
+    if (Root* root = Root::running(); root && root == main && root->cursor) root->cursor->gotoAndStop(overHud_ ? 1 : 2);
 
     if (canmove) gunrotation();
 

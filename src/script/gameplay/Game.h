@@ -42,7 +42,7 @@ class Monster;
 }  // namespace script::gear
 
 namespace script {
-class Main;
+class Root;
 }
 
 namespace script::gameplay {
@@ -95,7 +95,7 @@ public:
     // The win panel's layout, once the level is won.
     std::shared_ptr<platform::display::Sprite> winPanel;
     // The application root when the level was made (may be null in tests).
-    Main* main = nullptr;
+    Root* main = nullptr;
 
     // Aiming: the gun's rotation at the last release, the press point in the cannon's
     // container, the correction that holds the drag within the limits, whether a press is

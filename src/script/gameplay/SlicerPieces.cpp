@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "parser/math/Angles.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/objects/BodyObject.h"
@@ -147,7 +148,7 @@ b2Body* createPoly(const WoodPiece& piece, const CutBody& cut, std::vector<Pin>&
     if (cut.layer) cut.layer->addChildAt(display, 0);
     display->setX(cut.position.x * PhysicWorld::physScale);
     display->setY(cut.position.y * PhysicWorld::physScale);
-    display->setRotation(cut.angle * PhysicWorld::PI);
+    display->setRotation(parser::math::toDegrees(cut.angle));
     link.sprite = display;
 
     if (!piece.small) movePins(body, piece.outline, pins, world);

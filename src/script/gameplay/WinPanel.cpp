@@ -9,7 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/DisplayTween.h"
 #include "platform/tween/Engine.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/Game.h"
 #include "script/gameplay/ScoreSystem.h"
 
@@ -26,7 +26,7 @@ void setText(platform::display::Sprite& view, const char* field, int value) {
 
 }  // namespace
 
-WinPanel::WinPanel(Game& game, int shots, int par, int levelNumber, Main* root) {
+WinPanel::WinPanel(Game& game, int shots, int par, int levelNumber, Root* root) {
     if (auto self = game.weak_from_this().lock()) game_ = std::static_pointer_cast<Game>(self);
     const auto* library = platform::display::programLibrary();
     if (library) view = std::dynamic_pointer_cast<platform::display::Sprite>(library->create(library::symbols::WIN_PANEL));
@@ -88,20 +88,20 @@ void WinPanel::toNextLevel() {
     slideOut();
     auto game = game_.lock();
     if (!game) return;
-    if (Main* root = Main::main) root->nextLevelChosen();
+    if (Root* root = Root::running()) root->nextLevelChosen();
     platform::tween::Engine::main().addTimeout(game->timeouts(), NEXT_LEVEL_DELAY, [] {
-        if (Main* root = Main::main) root->nextLevel();
+        if (Root* root = Root::running()) root->nextLevel();
     });
 }
 
 void WinPanel::selectLevel() {
-    Main* root = Main::main;
+    Root* root = Root::running();
     if (!isOpen() || !root) return;
     acted_ = true;
     detach();
     slideOut();
-    platform::tween::Engine::main().addTimeout(root->timeouts(), Main::SLOW_FADE, [] {
-        if (Main* now = Main::main) now->showLevelsMenu();
+    platform::tween::Engine::main().addTimeout(root->timeouts(), Root::SLOW_FADE, [] {
+        if (Root* now = Root::running()) now->showLevelsMenu();
     });
     // Last: it destroys the level, and this panel with it.
     root->destroyGame();

@@ -11,7 +11,7 @@
 #include "platform/display/Sprite.h"
 
 namespace script {
-class Main;
+class Root;
 }
 
 namespace script::gameplay {
@@ -31,7 +31,7 @@ public:
 
     // The panel of `game`'s win with `shots` against `par`, shown on top of `root` when there
     // is one. `levelNumber` is the number it shows.
-    WinPanel(Game& game, int shots, int par, int levelNumber, Main* root);
+    WinPanel(Game& game, int shots, int par, int levelNumber, Root* root);
     ~WinPanel();
     WinPanel(const WinPanel&) = delete;
     WinPanel& operator=(const WinPanel&) = delete;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/tween/Engine.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/Game.h"
 #include "script/gameplay/ScoreSystem.h"
 #include "script/gameplay/WinPanel.h"
@@ -34,7 +34,7 @@ bool Game::winPanelOpen() const { return winView_ && winView_->isOpen(); }
 int Game::winStars() const { return winPanelOpen() ? winView_->stars : -1; }
 
 void Game::showMessage() {
-    Main* root = Main::main == main ? main : nullptr;
+    Root* root = Root::running() == main ? main : nullptr;
     int shownLevel = levelNumber;
     if (root) {
         shownLevel = root->levelNumber;
@@ -48,7 +48,7 @@ void Game::showMessage() {
                 const double total = record->total;
                 // The root's own call: a player who leaves the level at once keeps it.
                 platform::tween::Engine::main().addTimeout(root->timeouts(), kScoreDelay, [total] {
-                    if (Main* now = Main::main) now->sendScore(total);
+                    if (Root* now = Root::running()) now->sendScore(total);
                 });
             }
         }

@@ -59,7 +59,7 @@ void Barrel::schedule(void (Barrel::*step)(), int frames) {
 void Barrel::boom() {
     if (setOff_) return;
     setOff_ = true;
-    if (b2Body* barrel = live(body, bodySerial_)) BodyLink::of(barrel)->id = INERT_ID;
+    if (b2Body* barrel = live(body, bodySerial_)) BodyLink::of(barrel)->id = constants::ID::INERT;
     schedule(&Barrel::boomDelay, BOOM_DELAY);
     if (const auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(sprite)) clip->gotoAndPlay(1);
     media::Sounds::play(media::Sounds::sndBarrel());

@@ -33,8 +33,6 @@ public:
     static constexpr int EXPLODE_TIME = 12;
     // The blast circle's radius, pixels.
     static constexpr double EXPLODE_RADIUS = 68;
-    // The material of a barrel that has been set off: no rule and no blast matches it again.
-    static constexpr std::uint32_t INERT_ID = 65535;
 
     // The barrel of a placement, linked to its body. Its frame-delayed calls belong to `game`.
     static std::shared_ptr<Barrel> create(const std::shared_ptr<parser::objects::InstanceObject>& placement,

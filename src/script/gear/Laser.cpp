@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "library/SymbolNames.h"
+#include "parser/math/Angles.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/utils/PhysicWorld.h"
@@ -188,7 +189,7 @@ void Laser::redraw() {
     const Point at = endFlag_ ? endPos_ : bodyPixels();
     clip->setX(at.x);
     clip->setY(at.y);
-    if (const b2Body* flying = flyingBody()) clip->setRotation(flying->GetAngle() * PhysicWorld::PI);
+    if (const b2Body* flying = flyingBody()) clip->setRotation(parser::math::toDegrees(flying->GetAngle()));
 }
 
 void Laser::ricochet(Point point) {

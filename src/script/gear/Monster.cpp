@@ -13,6 +13,7 @@
 #include "parser/utils/PolySlicer.h"
 #include "platform/display/SymbolLookup.h"
 #include "platform/tween/Engine.h"
+#include "script/constants/ID.h"
 #include "script/constants/Vars.h"
 #include "script/gameplay/Game.h"
 #include "script/gear/LiveBody.h"
@@ -256,7 +257,7 @@ void Monster::makeCorpse(PhysicWorld& world, Point at) {
         return;
     }
     BodyLink& link = world.linkOf(corpse);
-    link.id = INERT_ID;
+    link.id = constants::ID::INERT;
     link.isDynamic = true;
     link.sprite = sprite;
     link.object = self_.lock();

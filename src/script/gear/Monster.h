@@ -42,8 +42,6 @@ public:
 
     // The walk, physics units a frame (1.5 px).
     static constexpr double SPEED = 0.05;
-    // The corpse's material: no contact rule matches it.
-    static constexpr std::uint32_t INERT_ID = 65535;
 
     // The monster of a placement, linked to its bodies. `game` is the level the placement
     // belongs to; its frame-delayed calls own the monster's timers.

@@ -2,7 +2,7 @@
 
 #include "library/SymbolNames.h"
 #include "platform/display/Event.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/Game.h"
 #include "script/media/Music.h"
 #include "script/media/Sounds.h"
@@ -16,7 +16,7 @@ using platform::display::EventType;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
-Interface::Interface() : layout(createLayout(library::symbols::INTERFACE)), main(Main::main) {
+Interface::Interface() : layout(createLayout(library::symbols::INTERFACE)), main(Root::running()) {
     if (!layout) return;
     addChild(layout);
     fldShoots = child<TextField>(layout.get(), "fldShoots");
@@ -62,7 +62,7 @@ void Interface::removeListeners() {
 }
 
 std::shared_ptr<platform::display::DisplayObject> Interface::ownRunningLevel() const {
-    if (!main || main != Main::main || !main->game || main->game->finished) return nullptr;
+    if (!main || main != Root::running() || !main->game || main->game->finished) return nullptr;
     if (main->game.get() != parent()) return nullptr;
     return main->game;
 }
@@ -72,19 +72,19 @@ void Interface::restart() {
     if (!level) return;
     main->hideCursor();
     // The picture is taken before the level goes.
-    render::Fade::fadeOut(level, Main::FAST_FADE);
+    render::Fade::fadeOut(level, Root::FAST_FADE);
     main->destroyGame();
-    Main* root = main;
-    main->later(Main::FAST_FADE, [root] { root->restartLevel(); });
+    Root* root = main;
+    main->later(Root::FAST_FADE, [root] { root->restartLevel(); });
 }
 
 void Interface::selectLevel() {
     auto level = ownRunningLevel();
     if (!level) return;
-    render::Fade::fadeOut(level, Main::SLOW_FADE);
+    render::Fade::fadeOut(level, Root::SLOW_FADE);
     main->destroyGame();
-    Main* root = main;
-    main->later(Main::SLOW_FADE, [root] { root->showLevelsMenu(); });
+    Root* root = main;
+    main->later(Root::SLOW_FADE, [root] { root->showLevelsMenu(); });
 }
 
 }  // namespace script::menu

@@ -13,7 +13,7 @@
 #include "platform/display/TextField.h"
 
 namespace script {
-class Main;
+class Root;
 }
 
 namespace script::menu {
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<platform::display::DisplayObject> btnRestart, btnSelectLevel, btnMoreGame;
     std::shared_ptr<platform::display::MovieClip> btnSound, btnMusic;
     // The root of construction time.
-    Main* main = nullptr;
+    Root* main = nullptr;
 
     // Detaches the handlers of restart, sound, music and level select.
     void removeListeners();

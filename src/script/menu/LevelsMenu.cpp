@@ -4,7 +4,7 @@
 #include "library/SymbolNames.h"
 #include "platform/debug/DebugLine.h"
 #include "platform/display/Event.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/ScoreSystem.h"
 #include "script/menu/Layout.h"
 #include "script/menu/LevelButton.h"
@@ -15,7 +15,7 @@ namespace script::menu {
 using gameplay::ScoreSystem;
 using platform::display::EventType;
 
-LevelsMenu::LevelsMenu() : main(Main::main), layout(createLayout(library::symbols::LEVELS_SCREEN)) {
+LevelsMenu::LevelsMenu() : main(Root::running()), layout(createLayout(library::symbols::LEVELS_SCREEN)) {
     if (layout) addChild(layout);
     btnMainMenu = child(layout.get(), "btnMainMenu");
     btnRateMe = child(layout.get(), "btnRateMe");
@@ -75,17 +75,17 @@ void LevelsMenu::refresh() {
 void LevelsMenu::press(int level) {
     if (!main) return;
     main->hideCursor();
-    render::Fade::fadeOut(shared_from_this(), Main::SLOW_FADE);
+    render::Fade::fadeOut(shared_from_this(), Root::SLOW_FADE);
     main->can_rate = false;
-    Main* root = main;
-    main->later(Main::SLOW_FADE, [root, level] { root->startLevel(level); });
+    Root* root = main;
+    main->later(Root::SLOW_FADE, [root, level] { root->startLevel(level); });
 }
 
 void LevelsMenu::toMainMenu() {
     if (!main) return;
-    render::Fade::fadeOut(shared_from_this(), Main::SLOW_FADE);
-    Main* root = main;
-    main->later(Main::SLOW_FADE, [root] { root->showMainMenu(); });
+    render::Fade::fadeOut(shared_from_this(), Root::SLOW_FADE);
+    Root* root = main;
+    main->later(Root::SLOW_FADE, [root] { root->showMainMenu(); });
 }
 
 }  // namespace script::menu

@@ -9,7 +9,7 @@
 #include "platform/display/Sprite.h"
 
 namespace script {
-class Main;
+class Root;
 }
 
 namespace script::menu {
@@ -28,7 +28,7 @@ public:
     LevelsMenu();
     ~LevelsMenu() override;
 
-    Main* main = nullptr;
+    Root* main = nullptr;
     // The 25 tiles in level order.
     std::vector<std::shared_ptr<LevelButton>> buttons;
 

@@ -8,7 +8,7 @@
 #include "platform/debug/DebugLine.h"
 #include "platform/display/Event.h"
 #include "platform/tween/DisplayTween.h"
-#include "script/Main.h"
+#include "script/Root.h"
 #include "script/gameplay/ScoreSystem.h"
 #include "script/media/Music.h"
 #include "script/media/Sounds.h"
@@ -21,7 +21,7 @@ namespace script::menu {
 using platform::display::EventType;
 using platform::display::MovieClip;
 
-MainMenu::MainMenu() : main(Main::main), layout(createLayout(library::symbols::MAIN_MENU)) {
+MainMenu::MainMenu() : main(Root::running()), layout(createLayout(library::symbols::MAIN_MENU)) {
     if (!layout) return;
     addChild(layout);
     btnPlayGame = child(layout.get(), "btnPlayGame");
@@ -69,9 +69,9 @@ void MainMenu::play() {
         promoView->removeFromParent();
         promoView->setY(-600);
     }
-    render::Fade::fadeOut(shared_from_this(), Main::SLOW_FADE);
-    Main* root = main;
-    main->later(Main::SLOW_FADE, [root] { root->showLevelsMenu(); });
+    render::Fade::fadeOut(shared_from_this(), Root::SLOW_FADE);
+    Root* root = main;
+    main->later(Root::SLOW_FADE, [root] { root->showLevelsMenu(); });
 }
 
 void MainMenu::popChart() {
@@ -92,12 +92,12 @@ void MainMenu::openPromo() {
         promoView = std::make_shared<myview::PromoView>();
         promoView->setScaleX(0.95);
         promoView->setScaleY(0.95);
-        promoView->setX(Main::STAGE_WIDTH / 2.0);
+        promoView->setX(Root::STAGE_WIDTH / 2.0);
         promoView->setY(-600);
         promoView->movey = -600;
     }
     if (!promoView->parent()) addChild(promoView);
-    promoView->slideIn(Main::STAGE_HEIGHT / 2.0 - 5);
+    promoView->slideIn(Root::STAGE_HEIGHT / 2.0 - 5);
     bridge::MyInterface::Instance().hideAD();
 }
 

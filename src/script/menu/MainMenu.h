@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 
 namespace script {
-class Main;
+class Root;
 }
 namespace myview {
 class PromoView;
@@ -25,7 +25,7 @@ public:
     ~MainMenu() override;
 
     // The root of construction time.
-    Main* main = nullptr;
+    Root* main = nullptr;
     // Made on the first opening and kept; taken off whenever the title screen is left.
     std::shared_ptr<myview::PromoView> promoView;
 

@@ -5,8 +5,8 @@
 // snapshots as level play does.
 #include <memory>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/Simulator.h"
 #include "parser/display/LayerManager.h"
 #include "parser/utils/ImporterTrace.h"
@@ -20,7 +20,7 @@ class LevelStage {
 public:
     LevelStage(int level, bool freeze) : hook_(platform::tween::stepOnFrames(stage)) {
         previousTrace_ = parser::utils::setImportTraceSink([](std::string_view) {});
-        library::install();
+        clips::installArt();
         simulator = std::make_shared<parser::Simulator>();
         simulator->setRenderType(parser::Simulator::SPRITES);
         if (const pugi::xml_document* document = levels::Levels::level(level)) {

@@ -1,9 +1,11 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "parser/objects/JointLink.h"
 #include "parser/utils/ContactEvents.h"
 #include "parser/utils/WorldFixture.h"
+#include "platform/display/Sprite.h"
 
 namespace parser::utils {
 namespace {
@@ -93,6 +95,37 @@ TEST_F(WorldChangesTest, ChangesRunInOrderAskedAndMayBuild) {
     for (b2Body* b = physics->world->GetBodyList(); b; b = b->GetNext()) EXPECT_NE(BodyLink::of(b)->alias, "crate");
     EXPECT_FLOAT_EQ(floor->GetPosition().x, 1);
     EXPECT_FLOAT_EQ(floor->GetAngle(), 0.5f);
+}
+
+// After a step the pictures follow their bodies and the joint lines are drawn first, then the
+// changes asked inside the step are carried out: what a change moves shows from the next step.
+TEST_F(WorldChangesTest, PicturesAndJointLinesShowTheStepBeforeItsChangesAreCarriedOut) {
+    auto picture = std::make_shared<platform::display::Sprite>();
+    BodyLink::of(crate)->isDynamic = true;
+    BodyLink::of(crate)->sprite = picture;
+    b2DistanceJointDef rope;
+    rope.Initialize(physics->groundBody(), crate, b2Vec2(320.f / 30, 200.f / 30), crate->GetPosition());
+    auto ropeLink = std::make_unique<objects::JointLink>();
+    auto line = std::make_shared<platform::display::Sprite>();
+    ropeLink->sprite = line;
+    ASSERT_NE(physics->createJoint(rope, std::move(ropeLink)), nullptr);
+    bool asked = false;
+    physics->setContactListener(std::make_shared<OnAdded>([&](const ContactPoint&) {
+        if (asked) return;
+        asked = true;
+        physics->setTransform(crate, b2Vec2(500.f / 30, 385.f / 30), 0);
+    }));
+
+    steps(1);
+    ASSERT_TRUE(asked) << "the crate landed in the first step";
+    EXPECT_NEAR(crate->GetPosition().x * 30, 500, 1e-3) << "the change was carried out after the step";
+    EXPECT_NEAR(picture->x(), 320, 1) << "the picture shows where the step left the crate";
+    EXPECT_NEAR(line->getRect(line.get()).right(), 320, 1);
+
+    steps(1);
+    EXPECT_NEAR(picture->x(), crate->GetPosition().x * 30, 1e-3);
+    EXPECT_NEAR(line->getRect(line.get()).right(), crate->GetPosition().x * 30, 1);
+    EXPECT_GT(picture->x(), 400);
 }
 
 // Two hits on one body in a step: the first change takes it; the second is dropped.

@@ -19,6 +19,19 @@ TEST(DeviceTest, LanguageIsTheLocalesLanguageCode) {
     }
 }
 
+TEST(DeviceTest, LanguageTagKeepsTheRegionOfTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"zh_CN.UTF-8", "zh-CN"}, Case{"zh_tw", "zh-TW"}, Case{"zh-HK", "zh-HK"},
+                          Case{"en_US@euro", "en-US"}, Case{"es_419.UTF-8", "es-419"}, Case{"zh", "zh"},
+                          Case{"de_DEU", "de"}, Case{"fr_", "fr"}, Case{"C.UTF-8", "en"}, Case{"POSIX", "en"},
+                          Case{"", "en"}}) {
+        EXPECT_EQ(languageTagOfLocale(c.locale), c.tag) << c.locale;
+    }
+}
+
 // The locale variables are put back afterwards, whatever the test set.
 TEST(DeviceTest, LanguageTakesTheFirstLocaleVariableThatIsSet) {
     const platform_test::EnvironmentVariable all("LC_ALL", "");

@@ -69,7 +69,7 @@ TEST(Bounds, CurvesCountByTheirExtremesNotTheirControlPoints) {
     auto s = std::make_shared<Shape>();
     s->graphics().lineStyle(1, 0);
     s->graphics().moveTo(0, 0);
-    s->graphics().curveTo(50, 100, 100, 0);  // peaks at y = 50
+    s->graphics().cubicCurveTo(100.0 / 3, 200.0 / 3, 200.0 / 3, 200.0 / 3, 100, 0);  // peaks at y = 50
     expectRect(s->getRect(nullptr), 0, 0, 100, 50);
 }
 

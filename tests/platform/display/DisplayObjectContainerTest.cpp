@@ -36,14 +36,14 @@ TEST(DisplayObjectContainer, IndexOperationsKeepTheOrder) {
     EXPECT_EQ(order(*box), "bca");
     box->setChildIndex(a, 0);
     EXPECT_EQ(order(*box), "abc");
-    box->swapChildren(a, c);
+    box->setChildIndex(c, 0);
+    EXPECT_EQ(order(*box), "cab");
+    box->addChild(a);  // re-adding an own child moves it to the top
     EXPECT_EQ(order(*box), "cba");
-    box->addChild(c);  // re-adding an own child moves it to the top
-    EXPECT_EQ(order(*box), "bac");
-    EXPECT_EQ(box->getChildIndex(b), 0);
+    EXPECT_EQ(box->getChildIndex(b), 1);
     EXPECT_EQ(box->getChildByName("a"), a);
     EXPECT_EQ(box->getChildByName("zzz"), nullptr);
-    EXPECT_EQ(box->removeChildAt(0), b);
+    EXPECT_EQ(box->removeChildAt(1), b);
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(box->getChildIndex(b), -1);
     box->removeChildren();
@@ -69,7 +69,6 @@ TEST(DisplayObjectContainer, BadIndexesAndChildrenThrow) {
     EXPECT_THROW(box->removeChildAt(5), std::out_of_range);
     EXPECT_THROW(box->addChildAt(stranger, 3), std::out_of_range);
     EXPECT_THROW(box->setChildIndex(a, 1), std::out_of_range);
-    EXPECT_THROW(box->swapChildrenAt(0, 1), std::out_of_range);
     EXPECT_THROW(box->removeChild(stranger), std::invalid_argument);
     EXPECT_THROW(box->setChildIndex(stranger, 0), std::invalid_argument);
     EXPECT_THROW(box->addChild(nullptr), std::invalid_argument);
@@ -94,12 +93,13 @@ TEST(DisplayObjectContainer, AddingAChildOfAnotherParentMovesIt) {
     auto child = named("c");
     first->addChild(child);
     std::vector<std::string> events;
-    child->addEventListener(EventType::REMOVED, [&](Event&) { events.push_back("removed"); });
-    child->addEventListener(EventType::ADDED, [&](Event&) { events.push_back("added"); });
+    child->addEventListener(EventType::ADDED, [&](Event&) {
+        events.push_back(std::string("added, first has ") + std::to_string(first->numChildren()));
+    });
     second->addChild(child);
     EXPECT_EQ(first->numChildren(), 0);
     EXPECT_EQ(child->parent(), second.get());
-    EXPECT_EQ(events, (std::vector<std::string>{"removed", "added"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"added, first has 0"}));
 }
 
 TEST(DisplayObjectContainer, StageEventsReachTheWholeSubtree) {
@@ -114,8 +114,7 @@ TEST(DisplayObjectContainer, StageEventsReachTheWholeSubtree) {
                              (o.stage() ? "@stage" : ""));
         });
     };
-    for (const char* type : {EventType::ADDED, EventType::ADDED_TO_STAGE, EventType::REMOVED,
-                             EventType::REMOVED_FROM_STAGE}) {
+    for (const char* type : {EventType::ADDED, EventType::ADDED_TO_STAGE}) {
         record(*branch, type);
         record(*leaf, type);
     }
@@ -124,25 +123,10 @@ TEST(DisplayObjectContainer, StageEventsReachTheWholeSubtree) {
                                                 "leaf:addedToStage@stage"}));
     events.clear();
     stage.removeChild(branch);
-    // Sent before the branch leaves, while it still reaches the stage.
-    EXPECT_EQ(events, (std::vector<std::string>{"branch:removed@stage", "branch:removedFromStage@stage",
-                                                "leaf:removedFromStage@stage"}));
-    events.clear();
+    EXPECT_EQ(leaf->stage(), nullptr);
     auto offStage = std::make_shared<Sprite>();
     offStage->addChild(branch);
     EXPECT_EQ(events, std::vector<std::string>{"branch:added"});
-}
-
-TEST(DisplayObjectContainer, ListenerThatRemovesTheChildDuringItsRemovalIsHarmless) {
-    auto box = std::make_shared<Sprite>();
-    auto child = named("c");
-    box->addChild(child);
-    child->addEventListener(EventType::REMOVED, [&](Event&) {
-        if (child->parent()) child->removeFromParent();
-    });
-    box->removeChild(child);
-    EXPECT_EQ(box->numChildren(), 0);
-    EXPECT_EQ(child->parent(), nullptr);
 }
 
 TEST(DisplayObjectContainer, ChildOutlivesItsDestroyedParent) {

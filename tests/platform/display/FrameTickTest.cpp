@@ -41,7 +41,6 @@ TEST(FrameTick, EnterFrameReachesObjectsOffTheStageInSubscriptionOrder) {
     stage.addEventListener(EventType::ENTER_FRAME, [&](Event&) { log.push_back("stage"); });
     stage.enterFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"off", "on", "stage"}));
-    stage.removeEventListeners(EventType::ENTER_FRAME);
 }
 
 TEST(FrameTick, ChangesDuringATickTakeEffectOnTheNext) {

@@ -61,14 +61,6 @@ TEST(MovieClip, LabelsAndGotos) {
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_EQ(clip->currentLabel(), "Run");  // the nearest label before frame 4
     EXPECT_EQ(clip->currentFrameLabel(), "");
-    clip->nextFrame();  // none after the last
-    EXPECT_EQ(clip->currentFrame(), 4);
-    EXPECT_FALSE(clip->isPlaying());
-    clip->prevFrame();
-    EXPECT_EQ(clip->currentFrame(), 3);
-    clip->gotoAndStop(1);
-    clip->prevFrame();
-    EXPECT_EQ(clip->currentFrame(), 1);
 
     auto unlabelled = countingClip(2);
     unlabelled->gotoAndStop(2);

@@ -147,7 +147,6 @@ TEST_F(Scene, EveryChangeIsRedrawnWhereItHappened) {
         {"child removed", [](SceneObjects& s) { s.group->removeChild(s.circle); }},
         {"child moved to another parent", [](SceneObjects& s) { s.stage.addChild(s.circle); }},
         {"children reordered", [](SceneObjects& s) { s.stage.setChildIndex(s.front, 0); }},
-        {"children swapped", [](SceneObjects& s) { s.stage.swapChildren(s.back, s.front); }},
         {"clip on another frame", [](SceneObjects& s) { s.clip->gotoAndStop(2); }},
         {"bitmap filled", [](SceneObjects& s) { s.texture->fillRect({4, 4, 8, 8}, 0xFF00FF00); }},
         {"bitmap pixel set", [](SceneObjects& s) { s.texture->setPixel32(2, 2, 0xFFFFFFFF); }},
@@ -159,7 +158,6 @@ TEST_F(Scene, EveryChangeIsRedrawnWhereItHappened) {
         {"bitmap data replaced", [](SceneObjects& s) {
              s.picture->setBitmapData(std::make_shared<BitmapData>(10, 30, false, 0xFF804000));
          }},
-        {"smoothing turned off", [](SceneObjects& s) { s.picture->setSmoothing(false); }},
         {"flattened to nothing", [](SceneObjects& s) { s.group->setScaleX(0); }},
         {"many children removed", [](SceneObjects& s) {
              for (int i = 0; i < 12; ++i) s.stage.addChild(box(0x101010 * i, i * 12, 100, 10, 10));

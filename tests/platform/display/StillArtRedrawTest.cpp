@@ -64,7 +64,7 @@ std::shared_ptr<DisplayObject> outlinedPolygon() {
     s->graphics().moveTo(-30, -10);
     s->graphics().lineTo(25, -20);
     s->graphics().lineTo(35, 15);
-    s->graphics().curveTo(10, 40, -30, 10);
+    s->graphics().cubicCurveTo(55.0 / 3, 95.0 / 3, -10.0 / 3, 30, -30, 10);
     s->graphics().endFill();
     s->graphics().lineStyle(0, 0xFF0000);  // a hairline, measured on the device
     s->graphics().moveTo(-35, 0);
@@ -154,7 +154,6 @@ TEST(StillArtRedraw, ChangesShowOnTheNextFrame) {
     auto newData = [](DisplayObject& o) {
         static_cast<Bitmap&>(o).setBitmapData(std::make_shared<BitmapData>(16, 16, false, 0xFF0000FF));
     };
-    auto unsmoothed = [](DisplayObject& o) { static_cast<Bitmap&>(o).setSmoothing(false); };
     auto disposed = [](DisplayObject& o) { static_cast<Bitmap&>(o).bitmapData()->dispose(); };
     auto wholePixels = [](DisplayObject& o) {
         o.setX(o.x() + 7);
@@ -165,7 +164,6 @@ TEST(StillArtRedraw, ChangesShowOnTheNextFrame) {
     for (const Case& c : {Case{"art recorded anew", outlinedPolygon, redrawnBlue},
                           Case{"bitmap pixels changed", smoothSprite, fillBitmap},
                           Case{"other bitmap data", smoothSprite, newData},
-                          Case{"smoothing turned off", smoothSprite, unsmoothed},
                           Case{"bitmap data disposed", smoothSprite, disposed},
                           Case{"moved by whole pixels", outlinedPolygon, wholePixels},
                           Case{"plank moved by whole pixels", woodPlank, wholePixels},

@@ -7,6 +7,7 @@
 #include "parser/display/Layer.h"
 #include "parser/display/LayerManager.h"
 #include "parser/objects/BodyLink.h"
+#include "parser/objects/BodyObject.h"
 #include "parser/objects/InstanceObject.h"
 #include "parser/utils/PhysicWorld.h"
 #include "script/constants/ID.h"
@@ -272,14 +273,39 @@ TEST(SensorRule, AFeelerFlagComesOnFromTheSecondStepOfATouchAndGoesOffWhenItEnds
     EXPECT_FALSE(owner->leftFloor) << "the end of the touch clears it, also when the body goes";
 }
 
+// A body of the feeler's material with no owner, or an owner that has no flags: its touches
+// begin, last and end (also as it goes) and the rules change nothing of it or of the level.
 TEST(SensorRule, AFeelerBodyOwnedByAnythingElseIsLeftAlone) {
-    Piece plain = block("feeler", ID::SENSOR, 300, 388, 9, 9);
-    plain.dynamic = true;
-    plain.sensor = true;
-    PlayField other(levelXml(bodyXml(block("floor", ID::GROUND, 320, 400, 600, 20)) + bodyXml(plain), ""));
-    other.frames(5);
-    other.world().destroyBody(other.body("feeler"));
-    SUCCEED();
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "an owner of another kind" : "no owner");
+        Piece plain = block("feeler", ID::SENSOR, 300, 388, 9, 9);
+        plain.dynamic = true;
+        plain.sensor = true;
+        PlayField field(levelXml(bodyXml(block("floor", ID::GROUND, 320, 400, 600, 20)) + bodyXml(plain), ""));
+        b2Body* feeler = field.body("feeler");
+        ASSERT_NE(feeler, nullptr);
+        auto& link = field.world().linkOf(feeler);
+        link.bodyName = "leftFloor";
+        const auto other = owned ? std::make_shared<parser::objects::BodyObject>() : nullptr;
+        link.object = other;
+        field.sounds();
+        const int bodies = field.world().world->GetBodyCount();
+
+        field.frames(5);
+        ASSERT_TRUE(field.world().contains(feeler));
+        EXPECT_EQ(link.object, other);
+        EXPECT_EQ(link.bodyName, "leftFloor");
+        EXPECT_EQ(link.id, ID::SENSOR);
+        EXPECT_TRUE(feeler->IsEnabled());
+        EXPECT_EQ(feeler->GetType(), b2_dynamicBody);
+        EXPECT_TRUE(feeler->GetFixtureList()->IsSensor());
+        field.world().destroyBody(feeler);
+        EXPECT_EQ(field.world().world->GetBodyCount(), bodies - 1);
+        field.frames(2);
+        EXPECT_TRUE(field.sounds().empty());
+        EXPECT_EQ(field.game().kills, 0);
+        EXPECT_EQ(field.game().laserList, nullptr);
+    }
 }
 
 }  // namespace

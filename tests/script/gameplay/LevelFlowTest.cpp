@@ -23,7 +23,7 @@ protected:
     LevelFlow() {
         stage.stage().addChild(root);
         root->startLevel(1);
-        stage.frames(Main::FAST_FADE + 2);  // faded in, playing
+        stage.frames(7);  // faded in, playing
     }
     ~LevelFlow() override {
         root->destroyGame();
@@ -143,7 +143,7 @@ TEST_F(LevelFlow, ALevelRestartedWhileBoltsFlyAndEndLeavesNothingBehind) {
         std::weak_ptr<gear::Laser> bolt = game().laserList;
         root->restartLevel();
         EXPECT_TRUE(bolt.expired()) << "round " << round;
-        stage.frames(Main::FAST_FADE + 2);
+        stage.frames(7);
     }
     fire(40);
     stage.frames(30);

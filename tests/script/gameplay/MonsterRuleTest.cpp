@@ -2,6 +2,9 @@
 // makes (the monster's own death is its gear's; a bolt's end is the bolt's).
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "parser/display/Layer.h"
 #include "parser/display/LayerManager.h"
 #include "parser/objects/BodyLink.h"
@@ -9,6 +12,7 @@
 #include "parser/objects/InstanceObject.h"
 #include "parser/utils/PhysicWorld.h"
 #include "script/constants/ID.h"
+#include "script/gameplay/ContactListener.h"
 #include "script/gameplay/support/LevelText.h"
 #include "script/gameplay/support/PlayField.h"
 #include "script/gear/Laser.h"
@@ -79,6 +83,48 @@ TEST_F(MonsterRule, ASlowerSpokeBallDoesNot) {
     const double gap = (monsterBody->GetPosition().x - field->body("spoke")->GetPosition().x) * 30 - 26 - 25.5;
     EXPECT_LT(gap, 0.5) << "it reached the monster";
 }
+
+// The crushing speeds, as the touch begins: a brick's speed along y (either way) of at least 1
+// unit a second, a spoke ball's whole speed of at least 0.5. The rule is told of the touch
+// directly, so that the speed it reads is the one set.
+struct CrushCase {
+    const char* name;
+    const char* templateName;
+    float vx, vy;  // physics units a second
+    bool crushes;
+};
+
+void PrintTo(const CrushCase& c, std::ostream* out) { *out << c.name; }
+
+const CrushCase kCrushes[] = {
+    {"BrickDownAtOne", "Brick_2", 0, 1.0f, true},
+    {"BrickDownJustBelowOne", "Brick_2", 0, 0.99f, false},
+    {"BrickUpAtOne", "Brick_2", 0, -1.0f, true},
+    {"BrickFastSidewaysJustBelowOneDown", "Brick_2", 6, 0.99f, false},
+    {"SpokeSidewaysAtHalf", "Spoke", 0.5f, 0, true},
+    {"SpokeSidewaysJustBelowHalf", "Spoke", 0.49f, 0, false},
+    {"SpokeDownAtHalf", "Spoke", 0, 0.5f, true},
+    {"SpokeDownJustBelowHalf", "Spoke", 0, 0.49f, false},
+};
+
+class CrushingSpeed : public MonsterRule, public ::testing::WithParamInterface<CrushCase> {};
+
+TEST_P(CrushingSpeed, KillsAtTheThresholdAndNotJustBelowIt) {
+    const CrushCase& c = GetParam();
+    // Off to the right, touching nothing but the floor.
+    play("", placementXml(c.templateName, "crusher", 500, 250));
+    b2Body* crusher = field->body("crusher");
+    ASSERT_NE(crusher, nullptr);
+    crusher->SetLinearVelocity(b2Vec2(c.vx, c.vy));
+    ContactListener rules(field->shared());
+    rules.added({monsterBody->GetFixtureList(), crusher->GetFixtureList(), nullptr});
+    EXPECT_EQ(field->game().monsters.front()->isDead, c.crushes);
+    EXPECT_EQ(field->played("SndPress"), c.crushes ? 1 : 0);
+    EXPECT_EQ(field->game().kills, c.crushes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CrushingSpeed, ::testing::ValuesIn(kCrushes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonsterRule, LavaBurnsItWithTheLavaSound) {
     Piece lava = block("lava", ID::LAVA, 300, 325, 120, 20);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/Simulator.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
@@ -37,7 +37,7 @@ using platform::display::BitmapData;
 class Level {
 public:
     explicit Level(int n) {
-        library::install();  // before the simulator, which takes its pictures from it
+        clips::installArt();  // before the simulator, which takes its pictures from it
         simulator_ = std::make_shared<parser::Simulator>();
         platform::random::generator().seed(5);
         stage_.addChild(simulator_);

@@ -81,7 +81,7 @@ TEST_P(BarrelKind, GoesInertAtOnceBlastsOnTheSixthFrameAndClearsOnTheNineteenth)
     soundsOf("");
 
     made->boom();
-    EXPECT_EQ(BodyLink::of(barrelBody)->id, Barrel::INERT_ID);
+    EXPECT_EQ(BodyLink::of(barrelBody)->id, ID::INERT);
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_EQ(soundsOf("SndBarrel"), 1);
@@ -167,7 +167,7 @@ TEST_P(BarrelChain, SetsOffTheBarrelsItsBoxOverlapsSixFramesLater) {
     barrelAt("i1")->boom();
     level->frames(6);
     ASSERT_EQ(blasts().size(), 1u);
-    EXPECT_EQ(BodyLink::of(secondBody)->id, c.setOff ? Barrel::INERT_ID : ID::BARREL);
+    EXPECT_EQ(BodyLink::of(secondBody)->id, c.setOff ? ID::INERT : ID::BARREL);
     EXPECT_EQ(soundsOf("SndBarrel"), c.setOff ? 2 : 1);
     level->frames(5);
     EXPECT_EQ(blasts().size(), 1u);

@@ -10,8 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include "clips/GameArt.h"
 #include "levels/Levels.h"
-#include "library/Library.h"
 #include "parser/display/LayerManager.h"
 #include "parser/objects/InstanceObject.h"
 #include "parser/utils/PhysicWorld.h"
@@ -77,7 +77,7 @@ private:
     // The game's picture library, unless a test has installed one of its own; the level takes
     // its art from the one installed when it is made.
     static void useLibrary() {
-        if (!platform::display::programLibrary()) library::install();
+        if (!platform::display::programLibrary()) clips::installArt();
     }
     void begin(const pugi::xml_document& document) { start(document, levels::Levels::instances()); }
 

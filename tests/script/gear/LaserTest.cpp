@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "library/Library.h"
+#include "clips/GameArt.h"
 #include "parser/math/Geom.h"
 #include "parser/objects/BodyLink.h"
 #include "parser/utils/WorldFixture.h"
@@ -35,7 +35,7 @@ private:
 class LaserTest : public parser::utils::testing::WorldTest {
 protected:
     LaserTest() {
-        library::install();
+        clips::installArt();
         physics->world->SetGravity(b2Vec2(0, 9.8f));
     }
     ~LaserTest() override { platform::tween::Engine::main().clear(); }

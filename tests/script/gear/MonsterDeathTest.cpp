@@ -53,7 +53,7 @@ TEST_P(MonsterDeath, CountsOnceShowsItsLabelAndLeavesACorpseUnderTheClip) {
     EXPECT_TRUE(bodiesOf(script::constants::ID::MONSTER).empty());
     EXPECT_TRUE(bodiesOf(script::constants::ID::SENSOR).empty());
     ASSERT_NE(m.body, nullptr);
-    ASSERT_EQ(bodiesOf(Monster::INERT_ID), std::vector<b2Body*>{m.body});
+    ASSERT_EQ(bodiesOf(script::constants::ID::INERT), std::vector<b2Body*>{m.body});
     const b2Body& corpse = *m.body;
     EXPECT_EQ(corpse.GetType(), b2_dynamicBody);
     EXPECT_TRUE(corpse.IsFixedRotation());
@@ -88,7 +88,7 @@ TEST_P(MonsterDeath, CountsOnceShowsItsLabelAndLeavesACorpseUnderTheClip) {
     for (const DeathCase& other : kDeaths) ((m).*other.death)();
     EXPECT_EQ(level->kills, 1);
     EXPECT_EQ(m.label(), GetParam().label);
-    EXPECT_EQ(bodiesOf(Monster::INERT_ID).size(), 1u);
+    EXPECT_EQ(bodiesOf(script::constants::ID::INERT).size(), 1u);
 
     // The clip rides on the corpse, which comes to rest on the floor.
     level->frames(40);
@@ -131,7 +131,7 @@ TEST_P(MonsterKilled, ByTheContactRulesInsideTheStep) {
     // The step in which it died is over: the corpse is in.
     EXPECT_EQ(level->world->pendingChanges(), 0u);
     ASSERT_NE(monster().body, nullptr);
-    EXPECT_EQ(BodyLink::of(monster().body)->id, Monster::INERT_ID);
+    EXPECT_EQ(BodyLink::of(monster().body)->id, script::constants::ID::INERT);
     level->frames(100);
     EXPECT_EQ(level->kills, 1);
     EXPECT_EQ(monster().label(), GetParam().label);
@@ -217,7 +217,7 @@ TEST_F(Corpse, ARefusedCorpseLeavesTheClipWhereItWas) {
     EXPECT_TRUE(m.isDead);
     EXPECT_EQ(level->kills, 1);
     EXPECT_EQ(m.body, nullptr);
-    EXPECT_TRUE(bodiesOf(Monster::INERT_ID).empty());
+    EXPECT_TRUE(bodiesOf(script::constants::ID::INERT).empty());
     EXPECT_TRUE(bodiesOf(script::constants::ID::MONSTER).empty());
     EXPECT_TRUE(bodiesOf(script::constants::ID::SENSOR).empty());
     level->frames(30);

@@ -18,7 +18,7 @@ protected:
         MainFixture::SetUp();
         startUp();
         main->startLevel(4);
-        frames(Main::FAST_FADE + 1);
+        frames(6);
         level = main->game;
         hud = level->gameInterface.get();
     }
@@ -41,7 +41,7 @@ TEST_F(InterfaceTest, RestartDestroysTheLevelAtOnceAndBuildsTheNextAttemptOnTheS
     EXPECT_EQ(main->game, nullptr) << "destroyed at once";
     EXPECT_EQ(level->world, nullptr);
     EXPECT_EQ(level->parent(), nullptr) << "its picture fades out in its place";
-    frames(Main::FAST_FADE);
+    frames(5);
     EXPECT_EQ(main->game, nullptr);
     frames(1);
     ASSERT_NE(main->game, nullptr);
@@ -54,7 +54,7 @@ TEST_F(InterfaceTest, LevelSelectShowsTheGridOnTheEleventhFrameWithoutHidingTheC
     main->cursor->setAlpha(1);
     clickButton(*hud->btnSelectLevel);
     EXPECT_EQ(main->game, nullptr);
-    frames(Main::SLOW_FADE);
+    frames(10);
     EXPECT_EQ(main->levelsMenu->parent(), nullptr);
     EXPECT_DOUBLE_EQ(main->cursor->alpha(), 1);
     frames(1);
@@ -65,7 +65,7 @@ TEST_F(InterfaceTest, RestartAndLevelSelectDoNothingOnAWonLevel) {
     level->finished = true;
     clickButton(*hud->btnRestart);
     clickButton(*hud->btnSelectLevel);
-    frames(Main::SLOW_FADE + 2);
+    frames(12);
     EXPECT_EQ(main->game, level);
     EXPECT_EQ(level->parent(), main);
 }
@@ -80,7 +80,7 @@ TEST_F(InterfaceTest, TheSwitchesActOnThePressAndTheNextHudShowsThem) {
     EXPECT_EQ(hud->btnMusic->currentFrame(), 2);
     EXPECT_TRUE(main->music->fading());
     main->restartLevel();
-    frames(Main::FAST_FADE + 1);
+    frames(6);
     EXPECT_EQ(main->game->gameInterface->btnSound->currentFrame(), 2);
     EXPECT_EQ(main->game->gameInterface->btnMusic->currentFrame(), 2);
     pressOn(*main->game->gameInterface->btnSound);
@@ -91,7 +91,7 @@ TEST_F(InterfaceTest, AfterRemoveListenersTheButtonsDoNothing) {
     hud->removeListeners();
     clickButton(*hud->btnRestart);
     pressOn(*hud->btnSound);
-    frames(Main::FAST_FADE + 2);
+    frames(7);
     EXPECT_EQ(main->game, level);
     EXPECT_TRUE(media::Sounds::enabled);
 }

@@ -17,10 +17,10 @@ class LevelsMenuTest : public MainFixture {
 protected:
     // The level selection shown, as the main menu's play button leads to it.
     void showGrid() {
-        frames(Main::SLOW_FADE + 1);
+        frames(11);
         main->mainMenu->removeFromParent();
         main->showLevelsMenu();
-        frames(Main::SLOW_FADE + 1);
+        frames(11);
         ASSERT_EQ(main->getChildAt(0), main->levelsMenu);
     }
     LevelButton& tile(int level) { return *main->levelsMenu->buttons.at(static_cast<std::size_t>(level - 1)); }
@@ -83,7 +83,7 @@ TEST_F(LevelsMenuTest, TheGridIsRefreshedAtEveryShowing) {
     EXPECT_EQ(tile(1).frame(), LevelButton::SOLVED) << "refreshed as it is inserted";
     EXPECT_EQ(tile(4).frame(), LevelButton::OPEN);
     main->score->solveLevel(2, 1);
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(tile(5).frame(), LevelButton::OPEN) << "and again when its fade-in ends";
 }
 
@@ -101,7 +101,7 @@ TEST_F(LevelsMenuTest, AnOpenTileStartsItsLevelOnTheEleventhFrame) {
     clickTile(3);
     EXPECT_FALSE(main->can_rate) << "cleared before the level starts";
     EXPECT_EQ(main->levelsMenu->parent(), nullptr) << "the grid fades out";
-    frames(Main::SLOW_FADE);
+    frames(10);
     EXPECT_EQ(main->game, nullptr);
     frames(1);
     ASSERT_NE(main->game, nullptr);
@@ -113,7 +113,7 @@ TEST_F(LevelsMenuTest, ALockedTileTakesNoClick) {
     startUp();
     showGrid();
     clickTile(4);
-    frames(Main::SLOW_FADE + 2);
+    frames(12);
     EXPECT_EQ(main->game, nullptr);
     EXPECT_EQ(main->levelsMenu->parent(), main);
 }
@@ -123,7 +123,7 @@ TEST_F(LevelsMenuTest, TheMainMenuButtonLeadsBackAfterTenFrames) {
     showGrid();
     clickOn(*main->levelsMenu->btnMainMenu);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU) << "still the screen while it fades out";
-    frames(Main::SLOW_FADE);
+    frames(10);
     EXPECT_EQ(main->mainMenu->parent(), nullptr);
     frames(1);
     EXPECT_EQ(main->screen(), Main::Screen::MAIN_MENU);
@@ -136,7 +136,7 @@ TEST_F(LevelsMenuTest, RatingAndMoreGamesOnlyWriteTheirLines) {
     clickOn(*main->levelsMenu->btnMoreGame);
     EXPECT_TRUE(wrote("点击评星"));
     EXPECT_TRUE(wrote("show GameList"));
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);
 }
 

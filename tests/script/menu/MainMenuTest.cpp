@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         startUp();
-        frames(Main::SLOW_FADE + 1);
+        frames(11);
         menu = main->mainMenu.get();
     }
     static void hover(platform::display::DisplayObject& target) {
@@ -31,7 +31,7 @@ protected:
 TEST_F(MainMenuTest, PlayLeadsToTheLevelSelectionAfterTenFrames) {
     clickOn(*menu->btnPlayGame);
     EXPECT_EQ(menu->parent(), nullptr);
-    frames(Main::SLOW_FADE);
+    frames(10);
     EXPECT_EQ(main->levelsMenu->parent(), nullptr);
     frames(1);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);
@@ -104,10 +104,10 @@ TEST_F(MainMenuTest, ThePromotionViewSlidesInAndNeverOutlivesTheTitleScreen) {
     const auto view = menu->promoView;
     clickOn(*menu->btnPlayGame);
     EXPECT_EQ(view->parent(), nullptr) << "the title screen is left: the view goes";
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     main->levelsMenu->removeFromParent();
     main->showMainMenu();
-    frames(Main::SLOW_FADE + 1);
+    frames(11);
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_EQ(menu->promoView, view) << "made once";
 }

@@ -1,6 +1,6 @@
 #include "script/gameplay/support/TestStage.h"
 
-#include "library/Library.h"
+#include "clips/GameArt.h"
 #include "platform/audio/RecordingMixer.h"
 #include "platform/random/Random.h"
 #include "platform/tween/DisplayTween.h"
@@ -9,7 +9,7 @@
 namespace script::gameplay::testing {
 
 TestStage::TestStage() {
-    library::install();
+    clips::installArt();
     platform::tween::registerColorProperties();
     platform::tween::Engine::main().clear();
     platform::random::generator().seed(1);

@@ -3,11 +3,11 @@
 // bricks, elevators ...) that the level documents place by name.
 #include <string_view>
 
-namespace script::gameplay {
+namespace levels {
 
 struct Levels_Instances {
     // The catalogue document (root "settings") as compiled into the program.
     static std::string_view data();
 };
 
-}  // namespace script::gameplay
+}  // namespace levels
