@@ -1,5 +1,6 @@
 #include "SavedRecordInput.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/storage/Store.h"
+#include "platform/storage/StoreFile.h"
 #include "script/gameplay/ScoreSystem.h"
 
 namespace fuzz {
@@ -73,6 +75,26 @@ void checkFileKept(const fs::path& folder, std::string_view bytes, RecordRun& ru
     }
 }
 
+// The file a save wrote, against what was read.
+void checkWritten(const fs::path& folder, std::string_view bytes, RecordRun& run) {
+    const std::string text = readFile(folder / "saveGame.json");
+    run.written = text.size();
+    const std::size_t bound = std::min(bytes.size(), ScoreSystem::MAX_KEPT_BYTES) + OWN_FIELDS_BYTES;
+    if (text.size() > bound) {
+        run.violations.push_back("the save wrote " + std::to_string(text.size()) + " bytes of a file of " +
+                                 std::to_string(bytes.size()) + ", past " + std::to_string(bound));
+    }
+    if (platform::storage::nestingDepth(text) > ScoreSystem::MAX_KEPT_DEPTH + 1)
+        run.violations.push_back("the save wrote lists nested " + std::to_string(platform::storage::nestingDepth(text)) + " deep");
+    if (text.empty() || text.find('\n') != text.size() - 1) run.violations.push_back("the save wrote more than one line");
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "saveGame.json" && name != "saveGame.json.corrupt-1")
+            run.violations.push_back("the save left " + name);
+    }
+}
+
 }  // namespace
 
 RecordRun runSavedRecord(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +117,7 @@ RecordRun runSavedRecord(const std::uint8_t* data, std::size_t size) {
         run.total = first.total;
 
         first.saveGame();
+        checkWritten(folder, bytes, run);
         ScoreSystem second;
         second.loadGame();
         checkSound(second, "after saving and loading again", run.violations);

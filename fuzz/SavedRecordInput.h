@@ -4,8 +4,10 @@
 // the progress record loads, saves and loads again.
 //
 // What must hold whatever the file holds: the record is 25 Booleans and 25 whole numbers from 0
-// up whose sum is the total; loading never changes the file, or moves it aside whole; and what
-// was loaded survives a save and a second load.
+// up whose sum is the total; loading never changes the file, or moves it aside whole; what was
+// loaded survives a save and a second load; and the save writes one compact line, no deeper
+// than the kept keys may be and never larger than the file read (or the kept keys' bound) plus
+// the record's own fields, and leaves no temporary file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,10 +15,14 @@
 
 namespace fuzz {
 
+// The most the record's own three keys take in a compact file.
+inline constexpr std::size_t OWN_FIELDS_BYTES = 512;
+
 struct RecordRun {
     bool movedAside = false;             // the store kept the file aside as unreadable
     int solved = 0;                      // levels solved after the first load
     int total = 0;
+    std::size_t written = 0;             // the size of the file the save wrote
     std::vector<std::string> violations; // every rule above that was broken, one line each
 };
 

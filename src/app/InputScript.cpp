@@ -5,10 +5,13 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/debug/Quoted.h"
+
 namespace app {
 namespace {
 
 using Kind = InputEvent::Kind;
+using platform::debug::quoted;
 
 struct Verb {
     const char* name;
@@ -44,31 +47,47 @@ std::vector<std::string> words(const std::string& line) {
 // The event of one line's words, or the reason it is malformed.
 std::variant<std::pair<int, InputEvent>, std::string> parseLine(const std::vector<std::string>& w) {
     auto frame = number<int>(w[0]);
-    if (!frame || *frame < 1) return "the frame must be a whole number from 1, not \"" + w[0] + "\"";
+    if (!frame || *frame < 1) return "the frame must be a whole number from 1, not " + quoted(w[0]);
     if (w.size() < 2) return std::string("an event is missing after the frame");
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs) {
         if (w[1] == v.name) verb = &v;
     }
-    if (verb == nullptr) return "unknown event \"" + w[1] + "\"";
+    if (verb == nullptr) return "unknown event " + quoted(w[1]);
     if (static_cast<int>(w.size()) != 2 + verb->arguments) {
         static const char* expected[] = {"no arguments", "a key code", "X and Y"};
-        return "\"" + w[1] + "\" takes " + expected[verb->arguments];
+        return quoted(w[1]) + " takes " + expected[verb->arguments];
     }
     InputEvent event;
     event.kind = verb->kind;
     if (verb->arguments == 2) {
         auto x = number<double>(w[2]);
         auto y = number<double>(w[3]);
-        if (!x || !y) return "X and Y must be numbers, not \"" + w[2] + "\" \"" + w[3] + "\"";
+        if (!x || !y) return "X and Y must be numbers, not " + quoted(w[2]) + " " + quoted(w[3]);
         event.x = *x;
         event.y = *y;
     } else if (verb->arguments == 1) {
         auto code = number<int>(w[2]);
-        if (!code || *code < 0) return "the key code must be a whole number from 0, not \"" + w[2] + "\"";
+        if (!code || *code < 0) return "the key code must be a whole number from 0, not " + quoted(w[2]);
         event.keyCode = *code;
     }
     return std::pair{*frame, event};
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line without its end, read a piece at a time so that a line past `most` bytes is
+// never held whole.
+LineRead readLine(std::istream& in, std::string& line, std::size_t most, std::size_t& bytes) {
+    line.clear();
+    if (in.peek() == std::char_traits<char>::eof()) return LineRead::End;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        ++bytes;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == most) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+    return LineRead::Line;
 }
 
 }  // namespace
@@ -76,8 +95,15 @@ std::variant<std::pair<int, InputEvent>, std::string> parseLine(const std::vecto
 std::variant<InputScript, ScriptError> InputScript::parse(std::istream& in) {
     InputScript script;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::size_t bytes = 0;
+    std::string line;
+    for (LineRead read; (read = readLine(in, line, MAX_LINE_BYTES, bytes)) != LineRead::End;) {
         ++lineNumber;
+        if (read == LineRead::TooLong)
+            return ScriptError{lineNumber, "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes"};
+        if (bytes > MAX_SCRIPT_BYTES)
+            return ScriptError{lineNumber, "the script is longer than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes"};
+        if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         const auto w = words(line);
         if (w.empty()) continue;
         auto parsed = parseLine(w);

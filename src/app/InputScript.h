@@ -2,7 +2,13 @@
 // Scripted input for headless runs: one event a line, "FRAME press X Y", "FRAME move X Y",
 // "FRAME release X Y", "FRAME click X Y", "FRAME key CODE", "FRAME deactivate",
 // "FRAME activate", with X and Y in stage pixels; '#' starts a comment, blank lines are
-// skipped. Events are delivered at the start of their frame, in the order of the file.
+// skipped, and a UTF-8 byte order mark at the start is skipped. Events are delivered at the
+// start of their frame, in the order of the file.
+//
+// A line may be at most MAX_LINE_BYTES long and a script at most MAX_SCRIPT_BYTES: a file
+// that never ends (a device) or a huge line is refused as soon as it passes them, without
+// being read whole. Error messages quote a short, visible prefix of a bad word.
+#include <cstddef>
 #include <istream>
 #include <map>
 #include <string>
@@ -28,6 +34,9 @@ struct ScriptError {
 
 class InputScript {
 public:
+    static constexpr std::size_t MAX_LINE_BYTES = 4096;
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 16 << 20;
+
     // Reads a script; the first malformed line is the error.
     static std::variant<InputScript, ScriptError> parse(std::istream& in);
 

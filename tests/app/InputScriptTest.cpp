@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,80 @@ TEST(InputScriptTest, WrittenLinesReadBackAsTheSameEvents) {
         EXPECT_EQ(read[i].second.y, e.y) << text;
         EXPECT_EQ(read[i].second.keyCode, e.keyCode) << text;
     }
+}
+
+// Endless text, as a device or a pipe that never closes gives: `line` again and again.
+class EndlessText : public std::streambuf {
+public:
+    explicit EndlessText(const std::string& line) {
+        while (!line.empty() && buffer_.size() < 64 * 1024) buffer_ += line;
+    }
+    std::size_t served = 0;
+
+protected:
+    int_type underflow() override {
+        served += buffer_.size();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::string buffer_;
+};
+
+struct Refused {
+    const char* label;
+    std::string text;  // empty: endless text of `endless`
+    std::string endless;
+    int line;
+    std::string says;
+};
+
+void PrintTo(const Refused& c, std::ostream* out) { *out << c.label; }
+
+class RefusedScript : public ::testing::TestWithParam<Refused> {};
+
+// A script past its limits is refused as soon as it passes them, and a bad word is quoted by a
+// short prefix that shows what is invisible.
+TEST_P(RefusedScript, SaysWhyInAShortLine) {
+    const Refused& c = GetParam();
+    EndlessText endless(c.endless);
+    std::istringstream finite(c.text);
+    std::istream in(c.text.empty() ? static_cast<std::streambuf*>(&endless) : finite.rdbuf());
+    auto parsed = InputScript::parse(in);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+    const auto& error = std::get<ScriptError>(parsed);
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.message, c.says);
+    EXPECT_LE(endless.served, InputScript::MAX_SCRIPT_BYTES + 64 * 1024) << "read no further than the limit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RefusedScript,
+    ::testing::Values(
+        Refused{"lineTooLong", "1 press 1 1\n2 move 1 1 #" + std::string(InputScript::MAX_LINE_BYTES, 'x') + "\n", "", 2,
+                "the line is longer than 4096 bytes"},
+        Refused{"lineThatNeverEnds", "", std::string(1, '\0'), 1, "the line is longer than 4096 bytes"},
+        Refused{"scriptThatNeverEnds", "", "# a comment line that comes again and again\n", 381'301,
+                "the script is longer than 16777216 bytes"},
+        Refused{"hugeWord", "1 " + std::string(3000, 'z') + "\n", "", 1,
+                "unknown event \"zzzzzzzzzzzzzzzzzzzzzzzz\"..."},
+        Refused{"invisibleBytes", "1 press \x01\x7f 2\n", "", 1, "X and Y must be numbers, not \"\\x01\\x7f\" \"2\""},
+        Refused{"markAfterTheFirstLine", "1 key 82\n\xEF\xBB\xBF" "2 key 82\n", "", 2,
+                "the frame must be a whole number from 1, not \"\\xef\\xbb\\xbf2\""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(InputScriptTest, AByteOrderMarkAtTheStartAndLinesUpToTheLimitAreRead) {
+    const std::string longest = "2 move 1 1 #" + std::string(InputScript::MAX_LINE_BYTES - 12, 'x');
+    std::istringstream in("\xEF\xBB\xBF" "1 key 82\r\n" + longest + "\n3 release 5 6");
+    auto parsed = InputScript::parse(in);
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<ScriptError>(parsed).message;
+    const auto& script = std::get<InputScript>(parsed);
+    ASSERT_EQ(script.eventsOf(1).size(), 1u);
+    EXPECT_EQ(script.eventsOf(1)[0].keyCode, 82);
+    EXPECT_EQ(script.eventsOf(2).size(), 1u);
+    ASSERT_EQ(script.eventsOf(3).size(), 1u) << "a last line without its end";
+    EXPECT_EQ(script.eventsOf(3)[0].y, 6);
 }
 
 }  // namespace

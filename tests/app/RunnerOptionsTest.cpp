@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"missingScript", {"--headless", "--frames", "1", "--script", "/nonexistent/input.txt"},
                 "cannot read /nonexistent/input.txt"},
         Refusal{"scriptIsAFolder", {"--headless", "--frames", "1", "--script", "/"}, "cannot read /"},
+        Refusal{"scriptThatNeverEnds", {"--headless", "--frames", "1", "--script", "/dev/zero"},
+                "/dev/zero:1: the line is longer than 4096 bytes"},
         Refusal{"screenshotFolderMissing", {"--headless", "--frames", "1", "--screenshot", "1:/nonexistent/a.png"},
                 "no folder /nonexistent"},
         Refusal{"traceFolderMissing", {"--headless", "--frames", "1", "--trace", "/nonexistent/t.jsonl"},

@@ -17,6 +17,8 @@ std::string list(int n, const std::string& first, const std::string& rest) {
     return text + "]";
 }
 
+std::string nested(std::size_t n) { return std::string(n, '[') + std::string(n, ']'); }
+
 std::string solvedFirst(int n) {
     std::string text = "[";
     for (int i = 0; i < 25; ++i) text += std::string(i ? "," : "") + (i < n ? "true" : "false");
@@ -79,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFile{"solvedOfAnotherKind", "{\"bestScore\": " + list(25, "3", "0") + ", \"solved\": {\"1\": true}}", 3,
                    false},
         StoredFile{"totalDisagrees", "{\"bestScore\": " + list(25, "3", "0") + ", \"solved\": " + solvedFirst(2) +
-                   ", \"total\": -40}", 5, false}),
+                   ", \"total\": -40}", 5, false},
+        // Past what a sound record can be: moved aside like an unreadable one.
+        StoredFile{"nestedDeepUnderBestScore", "{\"bestScore\": " + nested(130'000) + "}", 3, true},
+        StoredFile{"nestedDeepUnderAnUnusedKey", "{\"bestScore\": " + list(25, "3", "0") + ", \"solved\": " + solvedFirst(1) +
+                   ", \"extra\": " + nested(60'000) + "}", 3, true},
+        StoredFile{"tooLarge", "{\"bestScore\": " + list(25, "3", "0") + ", \"solved\": " + solvedFirst(1) +
+                   ", \"extra\": " + list(600'000, "0", "0") + "}", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedProgressRunTest, AfterAStoredWinNoHelpPopUpOpens) {

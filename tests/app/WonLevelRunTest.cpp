@@ -4,7 +4,10 @@
 // kWinLevelOne if one shot along the cannon's rest direction does not win level 1.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/GameRun.h"
 
@@ -120,18 +123,52 @@ TEST_F(WonLevelRunTest, TheWinPanelNeverOutlivesItsLevel) {
     }
 }
 
+// A folder so deep that the record's path is as long as a path may be: the record reads, but
+// no longer name beside it, a save's temporary file, can be made. (Taking the folder's rights
+// away would not stop a test run as root.)
+fs::path folderWithNoRoomBeside(const fs::path& base, const std::string& record) {
+    std::size_t room = PATH_MAX - 1 - (base.string().size() + 1 + record.size());
+    fs::path folder = base;
+    for (; room > 402; room -= 201) folder /= std::string(200, 'd');
+    const std::size_t first = (room - 2) / 2;
+    folder /= std::string(first, 'd');
+    folder /= std::string(room - 2 - first, 'd');
+    fs::create_directories(folder);
+    return folder;
+}
+
 TEST_F(WonLevelRunTest, ASaveIntoAFolderThatCannotBeWrittenKeepsTheGameRunningAndTheOldFileWhole) {
     ScratchFolder folder;
-    fs::create_directories(folder / "saves" / "saveGame.json.tmp");  // no temporary file can be written
+    const fs::path saves = folderWithNoRoomBeside(folder.path(), "saveGame.json");
+    ASSERT_EQ((saves / "saveGame.json").string().size(), static_cast<std::size_t>(PATH_MAX - 1));
     const std::string old = "{\"bestScore\": [0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], \"total\": 2}";
-    folder.write("saves/saveGame.json", old);
+    std::ofstream(saves / "saveGame.json") << old;
+    const auto script = writeScript(folder, "input.txt", with(kWinLevelOne, {event(win + 30, "click " + std::string(NEXT_LEVEL))}));
+    const Outcome outcome = runBoltworks({"--headless", "--frames", std::to_string(win + 40), "--level", "1", "--save-dir",
+                                          saves.string(), "--script", script.string(), "--trace",
+                                          (folder / "trace.jsonl").string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto frames = readTrace(folder / "trace.jsonl");
+    EXPECT_EQ(frames.size(), static_cast<std::size_t>(win + 40));
+    EXPECT_EQ(readFile(saves / "saveGame.json"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(saves), fs::directory_iterator()), 1) << "no temporary file left";
+    EXPECT_NE(outcome.errors.find("progress not saved"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(frames.at(win + 35)["level"], 2);
+}
+
+TEST_F(WonLevelRunTest, ARecordThatIsALinkIsNeverReplacedNorWrittenThrough) {
+    ScratchFolder folder;
+    fs::create_directories(folder / "saves");
+    const std::string elsewhere = "{\"bestScore\": [0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0], \"total\": 2}";
+    const fs::path target = folder.write("elsewhere.json", elsewhere);
+    fs::create_symlink(target, folder / "saves" / "saveGame.json");
     const GameRun run = runGame(folder, win + 40, with(kWinLevelOne, {event(win + 30, "click " + std::string(NEXT_LEVEL))}),
                                 {"--level", "1"});
     ASSERT_EQ(run.outcome.status, 0) << run.outcome.errors;
-    EXPECT_EQ(run.frames.size(), static_cast<std::size_t>(win + 40));
-    EXPECT_EQ(readFile(folder / "saves" / "saveGame.json"), old);
-    EXPECT_NE(run.outcome.errors.find("progress not saved"), std::string::npos) << run.outcome.errors;
-    EXPECT_EQ(run[win + 35]["level"], 2);
+    EXPECT_EQ(run[win + 35]["level"], 2) << "the game goes on";
+    EXPECT_NE(run.outcome.errors.find("symbolic link"), std::string::npos) << run.outcome.errors;
+    EXPECT_TRUE(fs::is_symlink(folder / "saves" / "saveGame.json"));
+    EXPECT_EQ(readFile(target), elsewhere);
 }
 
 TEST_F(WonLevelRunTest, WinPanelScreenshot) {

@@ -11,8 +11,8 @@ std::vector<LevelFacts> levelFactsA() {
         {.level = 4, .monsters = 3, .bodies = 51, .joints = 40, .cannon = {19.8, 91.8, 0},
          .woodBodies = 0, .pins = 28,
          .chains = {{chainLinks(1, 13), true}, {chainLinks(14, 13), true}}},
-        {.level = 14, .monsters = 3, .bodies = 42, .joints = 31, .cannon = {19.8, 261.8, 0},
-         .woodBodies = 1, .pins = 19,
-         .chains = {{chainLinks(7, 8)}, {chainLinks(15, 8)}}},
+        {.level = 14, .monsters = 4, .bodies = 49, .joints = 34, .cannon = {19.8, 261.8, 0},
+         .woodBodies = 2, .pins = 18,
+         .chains = {{chainLinks(14, 7)}, {chainLinks(21, 7)}}},
     };
 }

@@ -16,6 +16,7 @@
 #include "GameFacts.h"
 #include "LevelState.h"
 #include "app/GameApp.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/Run.h"
 #include "app/Session.h"
@@ -320,6 +321,34 @@ bool after(int frame) {
     return true;
 }
 
+// One line a first shot, by aim and wait: what it killed, the monsters it left dead.
+template <class OutcomeAt>
+void writeSweep(const std::string& path, std::size_t count, OutcomeAt outcomeAt) {
+    std::vector<Outcome> shots;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (outcomeAt(i).eventCount > 0) shots.push_back(outcomeAt(i));
+    }
+    std::sort(shots.begin(), shots.end(), [](const Outcome& a, const Outcome& b) {
+        return a.wait != b.wait ? a.wait < b.wait : a.rotation < b.rotation;
+    });
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "solve_level: cannot write %s\n", path.c_str());
+        return;
+    }
+    std::fprintf(out, "# rotation wait kills dead (monsters by set-up order) | the shot's script lines\n");
+    for (const Outcome& o : shots) {
+        std::fprintf(out, "%.2f %d %d", o.rotation, o.wait, o.kills);
+        for (int k = 0; k < 32; ++k) {
+            if (o.dead & (1u << k)) std::fprintf(out, " %d", k);
+        }
+        std::fprintf(out, " |");
+        for (int e = 0; e < o.eventCount; ++e) std::fprintf(out, " %s;", app::scriptLine(o.events[e].frame, o.events[e].event).c_str());
+        std::fprintf(out, "\n");
+    }
+    std::fclose(out);
+}
+
 }  // namespace
 
 Solution solveLevel(const SearchOptions& options) {
@@ -364,6 +393,10 @@ Solution solveLevel(const SearchOptions& options) {
             }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (!options.sweepOut.empty()) {
+                writeSweep(options.sweepOut, all.size(), [&](std::size_t i) { return all[i].outcome; });
+                return;
+            }
             // A planned way keeps only the shots that kill as planned.
             if (!options.killsPlan.empty()) {
                 const int planned = depth <= static_cast<int>(options.killsPlan.size()) ? options.killsPlan[depth - 1] : -1;

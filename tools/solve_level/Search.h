@@ -51,6 +51,10 @@ struct SearchOptions {
     double pushWeight = 0;
     // Seconds of search before the best found so far is taken.
     int timeLimit = 600;
+    // When given, the search plays the first shot's aims only and writes what each reached to
+    // this file, one line a shot: rotation, wait, kills, the monsters left dead (set-up order)
+    // and the shot's script lines.
+    std::string sweepOut;
 };
 
 struct Solution {

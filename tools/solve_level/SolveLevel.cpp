@@ -3,7 +3,11 @@
 //   solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J]
 //               [--step DEG] [--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS]
 //               [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO]
-//               [--prefix FILE | --after FILE] [--push WEIGHT]
+//               [--prefix FILE | --after FILE] [--push WEIGHT] [--sweep FILE]
+//
+// --sweep FILE plays only the first shot's aims (the grid and its finer pass, with every wait)
+// and lists what each of them killed there, with its script lines; --out still gets the best
+// start found.
 //
 // With --prefix the run starts at the main menu and plays that script first (the way to the
 // level through the ones before it); --first is then the frame of the run after which the
@@ -39,7 +43,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solve_level --game-facts | solve_level --level N --out FILE [--seed S] [--beam K] [--max-shots M] [--jobs J] [--step DEG] "
-    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT]";
+    "[--fine DEG] [--waits W,W,...] [--first FRAME] [--time SECONDS] [--kills-plan K,K,...] [--plan M,M;M,...] [--deaths I:LABEL,...] [--first-aims FROM:TO] [--prefix FILE | --after FILE] [--push WEIGHT] [--sweep FILE]";
 
 std::optional<double> number(const std::string& text, double low, double high) {
     try {
@@ -91,6 +95,7 @@ std::optional<Command> parse(int argc, char** argv) {
         else if (name == "--step" && number(value, 0.01, 45)) c.search.step = *number(value, 0.01, 45);
         else if (name == "--fine" && number(value, 0.01, 45)) c.search.fineStep = *number(value, 0.01, 45);
         else if (name == "--out") c.out = value;
+        else if (name == "--sweep") c.search.sweepOut = value;
         else if (name == "--push" && number(value, 0, 1000)) c.search.pushWeight = *number(value, 0, 1000);
         else if (name == "--prefix" || name == "--after") {
             // The way to the level from the main menu (--prefix), or shots of a --level run

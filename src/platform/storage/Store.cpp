@@ -1,14 +1,10 @@
 #include "platform/storage/Store.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <map>
-#include <iterator>
 #include <system_error>
-#include <unistd.h>
+
+#include "platform/storage/StoreFile.h"
 
 namespace platform::storage {
 namespace fs = std::filesystem;
@@ -27,61 +23,10 @@ Registry& registry() {
 
 std::string describe(const fs::path& path) { return path.string(); }
 
-// The first "<file>.corrupt-<n>" that is free.
-fs::path asideName(const fs::path& file) {
-    for (int n = 1;; ++n) {
-        fs::path candidate = file;
-        candidate += ".corrupt-" + std::to_string(n);
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
-    }
-}
-
-nlohmann::json moveAside(const fs::path& file, const std::string& reason) {
-    const fs::path aside = asideName(file);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
-        throw StorageError("cannot move unreadable " + describe(file) + " aside: " + error.message());
-    }
-    std::fprintf(stderr, "storage: %s could not be read (%s); kept as %s, starting empty\n",
-                 describe(file).c_str(), reason.c_str(), describe(aside).c_str());
-    return nlohmann::json::object();
-}
-
-nlohmann::json readValues(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status)) return nlohmann::json::object();
-    if (!fs::is_regular_file(status)) throw StorageError(describe(file) + " is not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StorageError("cannot read " + describe(file) + ": " + std::strerror(errno));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw StorageError("cannot read " + describe(file));
-    nlohmann::json values = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (values.is_discarded()) return moveAside(file, "not JSON");
-    if (!values.is_object()) return moveAside(file, "not a JSON object");
-    return values;
-}
-
-void writeWhole(const fs::path& file, const std::string& text) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr) throw StorageError("cannot write " + describe(file) + ": " + std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                         std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
-    const int writeErrno = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        std::error_code ignored;
-        fs::remove(file, ignored);
-        throw StorageError("cannot write " + describe(file) + ": " + std::strerror(writeErrno));
-    }
-}
-
 }  // namespace
 
-Store::Store(std::string name, fs::path file, nlohmann::json values)
-    : name_(std::move(name)), file_(std::move(file)), values_(std::move(values)) {}
+Store::Store(std::string name, fs::path file, nlohmann::json values, std::size_t bytesRead)
+    : name_(std::move(name)), file_(std::move(file)), values_(std::move(values)), bytesRead_(bytesRead) {}
 
 bool Store::has(std::string_view key) const { return values_.contains(key); }
 
@@ -92,19 +37,24 @@ nlohmann::json Store::get(std::string_view key) const {
 
 void Store::set(std::string_view key, nlohmann::json value) { values_[std::string(key)] = std::move(value); }
 
+void Store::erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> all;
+    for (auto it = values_.begin(); it != values_.end(); ++it) all.push_back(it.key());
+    return all;
+}
+
 void Store::flush() {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     if (error) throw StorageError("cannot create " + describe(file_.parent_path()) + ": " + error.message());
-    fs::path temporary = file_;
-    temporary += ".tmp";
-    writeWhole(temporary, values_.dump(2) + "\n");
-    fs::rename(temporary, file_, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw StorageError("cannot replace " + describe(file_) + ": " + error.message());
-    }
+    // A string that is not UTF-8 (set by the game, never read: reading checks) is written
+    // with replacement characters rather than failing the save.
+    replaceStoreFile(file_, values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (registry().flushObserver) registry().flushObserver(*this);
 }
 
@@ -142,7 +92,8 @@ std::shared_ptr<Store> open(std::string_view name) {
     if (known != reg.open.end()) {
         if (auto store = known->second.lock()) return store;
     }
-    auto store = std::make_shared<Store>(std::string(name), file, readValues(file));
+    StoreContents contents = readStoreFile(file);
+    auto store = std::make_shared<Store>(std::string(name), file, std::move(contents.values), contents.bytes);
     reg.open[file.string()] = store;
     return store;
 }

@@ -1,16 +1,19 @@
 #pragma once
 // Local key-value storage: a store is opened by name and holds JSON values under keys.
-// Each store is one file, "<name>.json", in the storage folder; flush() writes it whole to a
-// temporary file and renames that over the old one, so a crash never leaves half a file.
-// A file that cannot be understood (not JSON, or not a JSON object) is moved aside as
-// "<name>.json.corrupt-<n>" and reported with one line on standard error; the store then
-// starts empty. It is never overwritten in silence.
+// Each store is one file, "<name>.json", in the storage folder; flush() writes it whole and
+// compact to a temporary file of its own and renames that over the old one, so a crash never
+// leaves half a file. A file that cannot be understood (not JSON, not a JSON object, larger or
+// deeper than a store can be) is moved aside as "<name>.json.corrupt-<n>" and reported with
+// one line on standard error; the store then starts empty. It is never overwritten in
+// silence. How the file is read and replaced: StoreFile.h.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +26,7 @@ public:
 
 class Store {
 public:
-    Store(std::string name, std::filesystem::path file, nlohmann::json values);
+    Store(std::string name, std::filesystem::path file, nlohmann::json values, std::size_t bytesRead = 0);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
@@ -32,6 +35,11 @@ public:
     // The value under key, or null when there is none.
     nlohmann::json get(std::string_view key) const;
     void set(std::string_view key, nlohmann::json value);
+    void erase(std::string_view key);
+    // Every key, in order.
+    std::vector<std::string> keys() const;
+    // The size of the file when the store was opened; 0 when there was none.
+    std::size_t bytesRead() const { return bytesRead_; }
 
     // Writes the store to the device at once. Throws StorageError when it cannot.
     void flush();
@@ -40,6 +48,7 @@ private:
     std::string name_;
     std::filesystem::path file_;
     nlohmann::json values_;
+    std::size_t bytesRead_ = 0;
 };
 
 // Store names become file names: only letters, digits, '_' and '-' are accepted.

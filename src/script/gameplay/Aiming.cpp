@@ -5,6 +5,7 @@
 
 #include "library/SymbolNames.h"
 #include "parser/math/Geom.h"
+#include "parser/utils/Importer.h"
 #include "platform/display/SymbolLookup.h"
 #include "script/Root.h"
 #include "script/gameplay/Game.h"
@@ -16,6 +17,8 @@
 namespace script::gameplay {
 
 using parser::math::Geom;
+
+static_assert(Game::MAX_BOLTS == parser::utils::Importer::MAX_BODIES, "the world takes as many bolts as document bodies");
 
 void Game::press(Point stagePoint) {
     // A level without a cannon has nothing to aim.
@@ -76,6 +79,8 @@ void Game::shot() {
     if (!cannon || !cannon->gun) return;
     auto& gun = *cannon->gun;
     if (gun.currentFrame() > 1 || overHudStrip()) return;
+    // The gun's frame moves on only at the next frame: this holds a flood of releases in one.
+    if (boltsInFlight() >= MAX_BOLTS) return;
 
     ++shoots;
     if (gameInterface && gameInterface->fldShoots) gameInterface->fldShoots->setText(std::to_string(shoots));
@@ -91,6 +96,13 @@ void Game::shot() {
     if (!bolt) return;
     bolt->initImpulse(direction, muzzle);
     addLaser(bolt);
+}
+
+int Game::boltsInFlight() const {
+    int count = 0;
+    for (const parser::objects::BasicObject* bolt = laserList.get(); bolt && count < MAX_BOLTS; bolt = bolt->next.get())
+        ++count;
+    return count;
 }
 
 void Game::addLaser(const std::shared_ptr<gear::Laser>& bolt) {

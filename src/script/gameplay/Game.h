@@ -67,6 +67,11 @@ public:
     static constexpr Point MUZZLE{50, -0.5};
     // Solver iterations of every level, whatever its document asks.
     static constexpr int ITERATIONS = 10;
+    // The most bolts in flight, as many as the bodies a level document may make: the gun's
+    // shot animation spaces the shots of a player's hand far below it, but any number of
+    // releases can come in one frame (queued events after a stall, a script). A shot past it
+    // is refused.
+    static constexpr int MAX_BOLTS = 256;
 
     explicit Game(int levelNumber);
     ~Game() override;
@@ -126,8 +131,11 @@ public:
     void release();
     // One frame of aiming while a press is held.
     void gunrotation();
-    // One shot, when the gun is at rest and the pointer was not over the HUD strip.
+    // One shot, when the gun is at rest, the pointer was not over the HUD strip and fewer
+    // than MAX_BOLTS bolts are in flight.
     void shot();
+    // The bolts in the bolt list, counted up to MAX_BOLTS.
+    int boltsInFlight() const;
     // Puts a new bolt at the head of the bolt list and its picture into the bolt container.
     void addLaser(const std::shared_ptr<gear::Laser>& bolt);
     // Whether the pointer was over the HUD strip at the last frame (the cursor's frame 1).

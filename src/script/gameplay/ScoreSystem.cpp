@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/debug/Quoted.h"
 #include "platform/storage/Store.h"
+#include "platform/storage/StoreFile.h"
 
 namespace script::gameplay {
 namespace {
@@ -129,6 +131,31 @@ void ScoreSystem::loadGame() {
 void ScoreSystem::takeStored() {
     takeList(*data, "bestScore", bestScore, storedShots);
     takeList(*data, "solved", solved, storedFlag);
+    dropLargeUnusedKeys();
+}
+
+void ScoreSystem::dropLargeUnusedKeys() {
+    // What the compact file spends on a kept key: its value, its name, quotes, colon, comma.
+    const std::size_t budget = std::min(MAX_KEPT_BYTES, data->bytesRead());
+    std::size_t kept = 0;
+    std::vector<std::string> dropped;
+    for (const std::string& key : data->keys()) {
+        if (key == "bestScore" || key == "solved" || key == "total") continue;
+        const std::string text = data->get(key).dump(-1, ' ', false, json::error_handler_t::replace);
+        const std::size_t cost = json(key).dump(-1, ' ', false, json::error_handler_t::replace).size() + 2 + text.size();
+        if (platform::storage::nestingDepth(text) <= MAX_KEPT_DEPTH && kept + cost <= budget) {
+            kept += cost;
+        } else {
+            dropped.push_back(key);
+            data->erase(key);
+        }
+    }
+    if (dropped.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < dropped.size() && i < 3; ++i) names += (i ? ", " : "") + platform::debug::quoted(dropped[i]);
+    if (dropped.size() > 3) names += " and " + std::to_string(dropped.size() - 3) + " more";
+    report(std::string(STORE) + ": dropped " + std::to_string(dropped.size()) + " key(s) the game does not use (deeper than " +
+           std::to_string(MAX_KEPT_DEPTH) + " or beyond " + std::to_string(MAX_KEPT_BYTES) + " bytes in all): " + names);
 }
 
 void ScoreSystem::saveGame() {

@@ -9,10 +9,16 @@
 // used: total is always the sum of bestScore. What was left fresh is reported on standard
 // error.
 //
+// Keys of the store that the record does not use are written back as they were read while
+// they are small and shallow: nested at most MAX_KEPT_DEPTH deep, and together at most
+// MAX_KEPT_BYTES written (and never more than the file that was read). The others are dropped
+// at load, with one line on standard error.
+//
 // A save that fails keeps the record in memory and the old file on disk, and is reported on
 // standard error. When the store could not be opened at load, no save is tried, so a stored
 // record that could not be read is never overwritten.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,6 +35,9 @@ public:
     static constexpr const char* STORE = "saveGame";
     // The largest best count taken from a store: 25 of them still sum to an int.
     static constexpr int MAX_STORED_SHOTS = 85'899'345;
+    // The most that keys the record does not use keep of the store.
+    static constexpr int MAX_KEPT_DEPTH = 8;
+    static constexpr std::size_t MAX_KEPT_BYTES = 4096;
     // The par shot count of each level, index level - 1.
     static const std::array<int, LEVELS> bestResults;
 
@@ -61,6 +70,7 @@ public:
 private:
     void recomputeTotal();
     void takeStored();
+    void dropLargeUnusedKeys();
 
     bool storeUnavailable_ = false;
 };

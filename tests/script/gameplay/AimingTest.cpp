@@ -197,6 +197,30 @@ TEST_F(AimingTest, AReleaseWithoutAPressShootsToo) {
     EXPECT_EQ(field.game().shoots, 1);
 }
 
+// Queued events after a stall, or a script, can bring any number of releases in one frame,
+// before the gun's shot animation starts: the world takes MAX_BOLTS bolts, the rest are
+// refused as silently as shots during the animation.
+TEST_F(AimingTest, AFloodOfReleasesInOneFrameShootsAtMostMaxBolts) {
+    field.move(300, 200);
+    field.frames(1);
+    for (int i = 0; i < 30'000; ++i) field.release(300, 200);
+    EXPECT_EQ(field.bolts().size(), static_cast<std::size_t>(Game::MAX_BOLTS));
+    EXPECT_EQ(field.game().shoots, Game::MAX_BOLTS);
+    EXPECT_EQ(field.played("SndLaser"), Game::MAX_BOLTS);
+    // At rest again, the gun still refuses while the bolts fly.
+    for (int frame = 0; field.game().cannon->gun->currentFrame() > 1 && frame < 40; ++frame) field.frames(1);
+    ASSERT_EQ(field.game().cannon->gun->currentFrame(), 1);
+    ASSERT_EQ(field.bolts().size(), static_cast<std::size_t>(Game::MAX_BOLTS));
+    field.release(300, 200);
+    EXPECT_EQ(field.game().shoots, Game::MAX_BOLTS);
+    // Once they are gone, the gun shoots as ever.
+    for (int frame = 0; !field.bolts().empty() && frame < 200; ++frame) field.frames(1);
+    ASSERT_TRUE(field.bolts().empty());
+    field.release(300, 200);
+    EXPECT_EQ(field.game().shoots, Game::MAX_BOLTS + 1);
+    EXPECT_EQ(field.bolts().size(), 1u);
+}
+
 TEST(AimingWithoutCannon, RefusesAimingAndShots) {
     PlayField field(levelXml(bodyXml(block("floor", 2, 320, 400, 600, 20)), ""));
     ASSERT_EQ(field.game().cannon, nullptr);

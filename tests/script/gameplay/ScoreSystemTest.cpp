@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Store.h"
+#include "platform/support/FullDisk.h"
 
 namespace script::gameplay {
 namespace {
@@ -187,28 +190,96 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"noBestScore", "{\"solved\": " + kSolved + "}", 0, 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScoreStoreTest, ASaveKeepsOtherKeysOfTheStore) {
-    write("{\"bestScore\": " + list25("3", "0") + ", \"solved\": " + kSolved + ", \"note\": \"kept\"}");
+// Keys the record does not use, and what of them a save writes back.
+struct UnusedKeysCase {
+    const char* name;
+    std::string keys;           // the unused keys as JSON object members, after the record's own
+    std::size_t kept;           // how many of them the save writes back
+};
+
+void PrintTo(const UnusedKeysCase& c, std::ostream* out) { *out << c.name; }
+
+std::string members(int n, const std::function<std::string(int)>& member) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "," + member(i);
+    return text;
+}
+
+class UnusedKeys : public ScoreStoreTest, public ::testing::WithParamInterface<UnusedKeysCase> {};
+
+TEST_P(UnusedKeys, AreKeptOnlyWhileSmallAndShallow) {
+    const UnusedKeysCase& c = GetParam();
+    // What a save of the same record writes without them.
+    write("{\"bestScore\": " + list25("3", "0") + ", \"solved\": " + kSolved + "}");
+    loaded().saveGame();
+    const std::size_t ownFields = read().size();
+    reopen();
+
+    const std::string text = "{\"bestScore\": " + list25("3", "0") + ", \"solved\": " + kSolved + c.keys + "}";
+    write(text);
+    ::testing::internal::CaptureStderr();
     ScoreSystem record = loaded();
-    record.solveLevel(2, 5);
+    const std::string message = ::testing::internal::GetCapturedStderr();
     record.saveGame();
-    const json stored = json::parse(read());
-    EXPECT_EQ(stored["note"], "kept");
-    EXPECT_EQ(stored["total"], 8);
+    const std::string written = read();
+    const json stored = json::parse(written);
+
+    EXPECT_EQ(stored.size(), 3 + c.kept);
+    EXPECT_EQ(stored["total"], 3);
+    const json original = json::parse(text);
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (it.key() != "total") {
+            EXPECT_EQ(*it, original[it.key()]) << it.key() << " is written back as it was read";
+        }
+    }
+    EXPECT_LE(written.size(), text.size() + ownFields) << "never more than what was read plus the record's own";
+    const bool dropped = original.size() - 2 > c.kept;
+    EXPECT_EQ(message.find("the game does not use") != std::string::npos, dropped) << message;
+    EXPECT_LT(message.size(), 400u) << "one short line";
+    EXPECT_EQ(written.find('\n'), written.size() - 1) << "compact";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnusedKeys,
+    ::testing::Values(
+        UnusedKeysCase{"smallNote", ",\"note\":\"kept\",\"n\":{\"a\":[1,2.5,null,true]}", 2},
+        UnusedKeysCase{"asDeepAsKept", ",\"deep\":" + std::string(8, '[') + std::string(8, ']'), 1},
+        UnusedKeysCase{"oneLevelTooDeep", ",\"deep\":" + std::string(9, '[') + std::string(9, ']') + ",\"note\":1", 1},
+        UnusedKeysCase{"tooLarge", ",\"big\":\"" + std::string(5000, 'x') + "\",\"note\":1", 1},
+        // Each costs 20 bytes written: 204 of them fill the 4096.
+        UnusedKeysCase{"manySmall", members(400, [](int i) {
+                           char key[8];
+                           std::snprintf(key, sizeof key, "k%03d", i);
+                           return "\"" + std::string(key) + "\":\"0123456789\"";
+                       }), 204},
+        // 1e5 is written 100000.0: the list would grow past what the file held.
+        UnusedKeysCase{"numbersThatGrowWhenWritten", ",\"n\":" + list(300, "1e5", "1e5"), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoreStoreTest, ADroppedKeyIsNamedByAShortVisiblePrefix) {
+    std::string name;
+    for (int i = 0; i < 5000; ++i) name += "\\u0001";  // a control character, escaped in the file
+    write("{\"bestScore\": " + list25("3", "0") + ", \"" + name + "\":" + std::string(20, '[') + std::string(20, ']') + "}");
+    ::testing::internal::CaptureStderr();
+    loaded();
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("\"\\x01\\x01"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\x01'), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u) << message;
 }
 
 TEST_F(ScoreStoreTest, AFailedSaveKeepsTheRecordInMemoryAndTheOldFileWhole) {
     write("{\"bestScore\": " + list25("3", "0") + ", \"solved\": " + kSolved + ", \"total\": 3}");
     const std::string before = read();
     ScoreSystem record = loaded();
-    // The save's temporary file cannot be made: a folder stands in its place.
-    fs::create_directory(folder / "saveGame.json.tmp");
     record.solveLevel(2, 4);
-    EXPECT_NO_THROW(record.saveGame());
+    {
+        platform_test::FullDisk full(64);  // the record takes some 200 bytes
+        EXPECT_NO_THROW(record.saveGame());
+    }
     EXPECT_EQ(read(), before);
     EXPECT_EQ(record.total, 7);
     EXPECT_TRUE(record.solved[1]);
-    fs::remove(folder / "saveGame.json.tmp");
     record.saveGame();  // the next save, once it can, writes the whole record
     EXPECT_EQ(json::parse(read())["total"], 7);
 }
