@@ -39,9 +39,10 @@ function(bw_tests name)
   if(without)
     message(STATUS "${name}: no tests yet in ${without}")
   endif()
-  add_executable(${name} ${sources})
+  # Each test runs in a runtime of its own (tests/RuntimePerTest.cpp).
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/RuntimePerTest.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE ${BW_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${BW_DEPS} platform GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BW_BINARY_DIR="${PROJECT_BINARY_DIR}"
                                              BW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)

@@ -153,6 +153,7 @@ private:
 class Run {
 public:
     Run(const PlayCase& play, const fs::path& folder) : session_(options(play, folder)) {
+        parser::utils::setImportTraceSink([](std::string_view) {});  // the session's own sink
         session_.startGame();
         while (frame_ < play.skip) session_.runFrame(++frame_);
         session_.stage().redraw();
@@ -222,7 +223,6 @@ int timedFrames(const PlayCase& play) {
 }
 
 void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
-    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
     const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
     fs::create_directories(folder);
     app::registerGame(app::gameApp());
@@ -260,7 +260,6 @@ void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
         state.counters["redrawn_px"] = redrawn.empty() ? 0 : sum / static_cast<double>(redrawn.size());
     }
     app::registerGame({});
-    parser::utils::setImportTraceSink(previousTrace);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -78,6 +78,7 @@ void StartUpToFirstMenuFrame(benchmark::State& state) {
     platform::display::BitmapData screen(640, 480, false);
     for (auto _ : state) {
         auto session = std::make_unique<app::Session>(options);
+        platform::debug::setSink([](const std::string&) {});  // the session's own sink
         session->startGame();
         drawnFrame(*session, 1, screen);
         state.PauseTiming();
@@ -102,6 +103,7 @@ void TileClickToFirstLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<app::Session>(options);
+        platform::debug::setSink([](const std::string&) {});  // the session's own sink
         session->startGame();
         int frame = 1;
         for (; frame <= 11; ++frame) session->runFrame(frame);

@@ -118,6 +118,7 @@ public:
         options.headless = true;
         options.saveDir = saves;
         session_ = std::make_unique<app::Session>(options);
+        platform::debug::setSink([](const std::string&) {});  // the session's own sink
         session_->startGame();
         // Menu frames take a player's time, 25 ms each: the worker that paints art meanwhile has
         // the rest of each frame, as it has in the game.

@@ -9,6 +9,7 @@
 #include "bridge/NativeServices.h"
 #include "clips/GameArt.h"
 #include "parser/utils/WorldDump.h"
+#include "platform/runtime/Runtime.h"
 #include "script/Main.h"
 #include "script/Preloader.h"
 #include "script/gameplay/Game.h"
@@ -16,10 +17,12 @@
 namespace app {
 namespace {
 
-std::shared_ptr<script::Preloader>& startClip() {
-    static std::shared_ptr<script::Preloader> clip;
-    return clip;
-}
+// The start-up clip of the session's game.
+struct StartClip {
+    std::shared_ptr<script::Preloader> clip;
+};
+
+std::shared_ptr<script::Preloader>& startClip() { return platform::runtime::Runtime::current().part<StartClip>().clip; }
 
 void dumpRunningWorld() {
     setWorldDumper([] {

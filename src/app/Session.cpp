@@ -73,7 +73,7 @@ Session::Session(const Options& options) : options_(options) {
     if (options_.nativeRecord) {
         auto recorder = std::make_unique<platform::native::RecordingModule>();
         recordBridge(*recorder);
-        previousModule_ = platform::native::install(std::move(recorder));
+        platform::native::install(std::move(recorder));
     } else {
         recordNoBridge();
     }
@@ -87,7 +87,6 @@ Session::~Session() {
     platform::storage::setFlushObserver({});
     trace::setContributor("saves", {});
     trace::setContributor("bridge", {});
-    if (options_.nativeRecord) platform::native::install(std::move(previousModule_));
 }
 
 void Session::startGame() {

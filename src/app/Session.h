@@ -17,7 +17,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "platform/display/Stage.h"
-#include "platform/native/NativeModule.h"
+#include "platform/runtime/Runtime.h"
 
 namespace app {
 
@@ -38,7 +38,8 @@ struct RunError {
 
 class Session {
 public:
-    // Checks and opens everything the options name, seeds the random generator, points the
+    // Makes the session's runtime (current until the session ends, and torn down with it),
+    // checks and opens everything the options name, seeds the random generator, points the
     // storage at its folder, installs the recording native module for --native record and
     // steps the tween engine from the stage. Throws UsageError.
     explicit Session(const Options& options);
@@ -60,13 +61,14 @@ private:
     void writeOutputs(int frame);
     void writeTrace(int frame);
 
+    // First made, last gone: everything below and all the game keeps while it runs lives in it.
+    platform::runtime::Runtime runtime_;
     Options options_;
     std::shared_ptr<platform::display::Stage> stage_;
     std::optional<InputScript> script_;
     std::ofstream trace_;
     std::vector<std::string> savesThisFrame_;
     platform::display::ListenerId frameHook_ = 0;
-    std::unique_ptr<platform::native::Module> previousModule_;
 };
 
 }  // namespace app

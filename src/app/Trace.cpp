@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
+
 namespace app::trace {
 namespace {
 
@@ -16,10 +18,12 @@ std::vector<Entry> defaults() {
     return {{"screen", [] { return nlohmann::json("none"); }}};
 }
 
-std::vector<Entry>& entries() {
-    static std::vector<Entry> list = defaults();
-    return list;
-}
+// The current runtime's contributors.
+struct Entries {
+    std::vector<Entry> list = defaults();
+};
+
+std::vector<Entry>& entries() { return platform::runtime::Runtime::current().part<Entries>().list; }
 
 // Position of a field in the written record: the known fields first, in their order.
 std::size_t rank(const std::string& field) {

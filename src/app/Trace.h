@@ -10,7 +10,8 @@
 //   music    the track playing; sounds: sounds played in the frame
 //   bridge   native calls made in the frame
 //   saves    stores written in the frame (the runner's own)
-// Fields of other names follow in the order they were first registered.
+// Fields of other names follow in the order they were first registered. The contributors are
+// the current runtime's: each session starts with the runner's own.
 #include <array>
 #include <functional>
 #include <string>

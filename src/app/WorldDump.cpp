@@ -1,12 +1,15 @@
 #include "app/WorldDump.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace app {
 namespace {
 
-WorldDumper& slot() {
-    static WorldDumper dumper;
-    return dumper;
-}
+struct Installed {
+    WorldDumper dumper;
+};
+
+WorldDumper& slot() { return platform::runtime::Runtime::current().part<Installed>().dumper; }
 
 }  // namespace
 

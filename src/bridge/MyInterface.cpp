@@ -9,6 +9,7 @@
 #include "platform/debug/DebugLine.h"
 #include "platform/device/Device.h"
 #include "platform/display/Event.h"
+#include "platform/runtime/Runtime.h"
 
 namespace bridge {
 namespace {
@@ -16,10 +17,12 @@ namespace {
 using platform::debug::number;
 using platform::display::EventType;
 
-std::unique_ptr<MyInterface>& slot() {
-    static std::unique_ptr<MyInterface> instance;
-    return instance;
-}
+// The current runtime's singleton.
+struct Instance {
+    std::unique_ptr<MyInterface> made;
+};
+
+std::unique_ptr<MyInterface>& slot() { return platform::runtime::Runtime::current().part<Instance>().made; }
 
 // A banner coordinate cut toward zero, or none when it is no number a screen could have.
 std::optional<int> pixel(double value) {
@@ -53,6 +56,10 @@ std::optional<Spot> spotOf(const std::string& name, const std::optional<MyInterf
 
 std::string MyInterface::l = "Cn";
 
+namespace {
+const bool keptPerRuntime = platform::runtime::keepPerRuntime(MyInterface::l, "Cn");
+}  // namespace
+
 MyInterface& MyInterface::getInstance(const std::any&) {
     auto& instance = slot();
     if (!instance) {
@@ -68,7 +75,8 @@ MyInterface::MyInterface() {
     admob.setPosition(0, 0, 1);
     admob.showAD();
     admob.hideAD();
-    if (auto application = NativeServices::application()) {
+    application_ = NativeServices::application();
+    if (auto application = application_.lock()) {
         activationListeners_.push_back(application->addEventListener(EventType::ACTIVATE, [](platform::display::Event&) {
             platform::audio::mixer().setMasterVolume(1);
             platform::debug::line("onNativeAppActivated onResume");
@@ -84,7 +92,7 @@ MyInterface::MyInterface() {
 }
 
 MyInterface::~MyInterface() {
-    if (auto application = NativeServices::application()) {
+    if (auto application = application_.lock()) {
         for (auto id : activationListeners_) application->removeEventListener(id);
     }
 }

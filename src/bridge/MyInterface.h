@@ -4,11 +4,12 @@
 // application is in the background, and offers the hooks for rating, leaderboard, interstitial
 // ads and more games, which do nothing: the game's builds have no native services behind them.
 //
-// Made by the first getInstance() or Instance(). On creation it sets the banner to (0, 0),
+// Made by the first getInstance() or Instance() in a runtime, and gone with it. On creation it sets the banner to (0, 0),
 // shows it and hides it again, and listens to the application's activation events (after the
 // native services do, so the module hears of a change before the sound is muted or unmuted):
 // deactivate mutes every sound, activate unmutes it.
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ private:
     void showUpdateAlert() {}
     void place(const std::optional<std::string>& position, double alpha, double offsetX, double offsetY);
 
+    std::weak_ptr<platform::display::EventDispatcher> application_;
     std::vector<platform::display::ListenerId> activationListeners_;
 };
 

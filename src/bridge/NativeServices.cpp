@@ -6,6 +6,7 @@
 #include "bridge/Admob.h"
 #include "bridge/Umeng.h"
 #include "platform/display/Event.h"
+#include "platform/runtime/Runtime.h"
 
 namespace bridge {
 namespace {
@@ -29,10 +30,25 @@ struct Facade {
     std::vector<ListenerId> activationListeners;
 };
 
-Facade& facade() {
-    static Facade instance;
-    return instance;
+// Takes the facade off the application's events and the context's status events.
+void detach(Facade& f) {
+    if (auto application = f.application.lock()) {
+        for (ListenerId id : f.activationListeners) application->removeEventListener(id);
+    }
+    f.activationListeners.clear();
+    if (f.context) f.context->onStatus({});
 }
+
+// The current runtime's facade, detached when the runtime goes.
+struct Door {
+    Facade facade;
+    Door() = default;
+    Door(const Door&) = delete;
+    Door& operator=(const Door&) = delete;
+    ~Door() { detach(facade); }
+};
+
+Facade& facade() { return platform::runtime::Runtime::current().part<Door>().facade; }
 
 void forwardStatus(const StatusEvent& event) {
     auto* listeners = facade().dispatcher.get();
@@ -102,10 +118,7 @@ std::shared_ptr<platform::display::EventDispatcher> NativeServices::application(
 
 void NativeServices::reset() {
     Facade& f = facade();
-    if (auto application = f.application.lock()) {
-        for (ListenerId id : f.activationListeners) application->removeEventListener(id);
-    }
-    if (f.context) f.context->onStatus({});
+    detach(f);
     f = Facade{};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The one door to the native service module. It opens the module's context on first use (and
+// The one door to the native service module, one for each runtime. It opens the module's context on first use (and
 // tries again at every use while the module is absent), forwards the application's
 // activation changes to the module, and hands out the banner and analytics wrappers.
 //

@@ -10,6 +10,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/display/SymbolLookup.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/DisplayTween.h"
 #include "script/gameplay/Game.h"
 #include "script/gameplay/ScoreSystem.h"
@@ -28,6 +29,10 @@ using platform::display::EventType;
 using platform::tween::Engine;
 
 Main* Main::main = nullptr;
+
+namespace {
+const bool keptPerRuntime = platform::runtime::keepPerRuntime(Main::main, nullptr);
+}  // namespace
 
 namespace {
 
@@ -81,7 +86,7 @@ void Main::startUp() {
     score->loadGame();
     artAhead_ = std::make_unique<render::LevelArtAhead>();
     mainMenu = std::make_shared<menu::MainMenu>();
-    levelsMenu = std::make_shared<menu::LevelsMenu>();
+    levelsMenu_ = std::make_shared<menu::LevelsMenu>();
     if (firstLevel >= 1 && firstLevel <= gameplay::ScoreSystem::LEVELS) {
         // As a tile of the level menu starts it, without the menu and its fade.
         hideCursor();
@@ -153,7 +158,7 @@ void Main::restartLevel() {
     if (artAhead_) artAhead_->beforeStart(levelNumber);
     destroyGame();
     for (const auto& menu : {std::static_pointer_cast<platform::display::DisplayObject>(mainMenu),
-                             std::static_pointer_cast<platform::display::DisplayObject>(levelsMenu)}) {
+                             std::static_pointer_cast<platform::display::DisplayObject>(levelsMenu_)}) {
         if (menu && menu->parent() == this) removeChild(menu);
     }
     if (auto fading = screenFade_.lock()) fading->removeFromParent();
@@ -224,7 +229,7 @@ void Main::destroyGame() {
 
 void Main::showMainMenu() { showScreen(mainMenu, Screen::MAIN_MENU); }
 
-void Main::showLevelsMenu() { showScreen(levelsMenu, Screen::LEVELS_MENU); }
+void Main::showLevelsMenu() { showScreen(levelsMenu_, Screen::LEVELS_MENU); }
 
 void Main::showScreen(const std::shared_ptr<platform::display::Sprite>& screen, Screen which) {
     if (!screen) return;
@@ -238,7 +243,7 @@ void Main::showScreen(const std::shared_ptr<platform::display::Sprite>& screen, 
     }
     if (fading) fading->removeFromParent();
     for (const auto& other : {std::static_pointer_cast<platform::display::Sprite>(mainMenu),
-                              std::static_pointer_cast<platform::display::Sprite>(levelsMenu)}) {
+                              std::static_pointer_cast<platform::display::Sprite>(levelsMenu_)}) {
         if (other && other != screen && other->parent() == this) removeChild(other);
     }
     if (cursor) cursor->setVisible(true);

@@ -45,7 +45,8 @@ public:
     ~Main() override;
 
     std::shared_ptr<menu::MainMenu> mainMenu;
-    std::shared_ptr<menu::LevelsMenu> levelsMenu;
+    // The level grid, built at start-up.
+    const std::shared_ptr<menu::LevelsMenu>& levelsMenu() const { return levelsMenu_; }
     // The help pop-up of the running level, or null.
     std::shared_ptr<myview::HelpView> helpView;
     // The banner position code of each level (index level - 1); empty until start-up sets it.
@@ -79,6 +80,7 @@ private:
     // Puts a menu screen up: at index 0, fading in. Nothing when it is up already.
     void showScreen(const std::shared_ptr<platform::display::Sprite>& screen, Screen which);
 
+    std::shared_ptr<menu::LevelsMenu> levelsMenu_;
     Screen screen_ = Screen::NONE;
     std::weak_ptr<platform::display::DisplayObject> keySource_;
     platform::display::ListenerId keyListener_ = 0;

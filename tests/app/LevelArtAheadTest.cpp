@@ -62,7 +62,7 @@ std::string wallsKey(int level) { return "Walls_" + std::string(level < 10 ? "0"
 // open one not solved), from the main menu or from the level `first`.
 class RecordRun {
 public:
-    RecordRun(int level, std::optional<int> first) : previousTrace_(parser::utils::setImportTraceSink([](std::string_view) {})) {
+    RecordRun(int level, std::optional<int> first) {
         std::vector<int> solved;
         for (int i = 1; i < level; ++i) solved.push_back(i);
         writeProgress(folder_, solved);
@@ -72,12 +72,12 @@ public:
         options.level = first;
         registerGame(gameApp());
         session_.emplace(options);
+        parser::utils::setImportTraceSink([](std::string_view) {});
         session_->startGame();
     }
     ~RecordRun() {
         close();
         registerGame({});
-        parser::utils::setImportTraceSink(previousTrace_);
     }
 
     script::Main& root() const { return *script::Main::main; }
@@ -85,16 +85,19 @@ public:
     void runFrames(int count) {
         for (const int end = frame_ + count; frame_ < end; ++frame_) session_->runFrame(frame_);
     }
-    // Runs frames until `level`'s art is baked ahead (or 2000 frames have gone), giving the
-    // worker time as a game's frames would; whether it was.
+    // Runs frames until `level`'s art is baked ahead, giving the worker time as a game's frames
+    // would; whether it was. The worker runs at the lowest priority, so on a loaded machine it
+    // may need many frames: the wait gives up only after two minutes, long past any sound run.
     bool bakeAhead(int level) {
-        for (; frame_ < 2000 && !ahead().done(level); ++frame_) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        for (; !ahead().done(level) && std::chrono::steady_clock::now() < giveUp; ++frame_) {
             session_->runFrame(frame_);
             if (ahead().painting()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return ahead().done(level) && library::art::hasImage(wallsKey(level));
     }
-    // Runs frames until the worker paints (or 200 frames have gone); whether it does.
+    // Runs frames until the worker paints (or 200 frames have gone: the game's own thread
+    // starts it, in the first menu step after the fade); whether it does.
     bool runUntilPainting() {
         for (const int end = frame_ + 200; frame_ < end && !ahead().painting(); ++frame_) session_->runFrame(frame_);
         return ahead().painting();
@@ -103,8 +106,8 @@ public:
     Started shown() const {
         Started out;
         if (const auto& game = root().game) {
-            out.walls = pixels(game->wallsBitmap);
-            out.back = pixels(game->backBitmap);
+            out.walls = pixels(game->wallsBitmap());
+            out.back = pixels(game->backBitmap());
         }
         return out;
     }
@@ -113,7 +116,6 @@ public:
 
 private:
     ScratchFolder folder_;
-    parser::utils::TraceSink previousTrace_;
     std::optional<Session> session_;
     int frame_ = 1;
 };

@@ -29,17 +29,16 @@ namespace {
     options.level = level;
     options.saveDir = folder / "saves";  // a fresh record: the help pop-up opens over a level
     options.script = folder.write("input.txt", script);
-    const auto previousTrace = parser::utils::setImportTraceSink([](std::string_view) {});
     registerGame(gameApp());
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     {
         Session session(options);
+        parser::utils::setImportTraceSink([](std::string_view) {});
         session.startGame();
         redraw_check::RedrawCheck check(session.stage(), {.tolerance = tolerance, .name = name});
         result = check.play(frames, [&](int frame) { session.runFrame(frame); });
     }
     registerGame({});
-    parser::utils::setImportTraceSink(previousTrace);
     return result;
 }
 

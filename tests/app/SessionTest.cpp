@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "app/Trace.h"
 #include "platform/audio/RecordingMixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/tween/Engine.h"
 
 namespace app {
 namespace {
@@ -14,11 +16,10 @@ namespace {
 using platform::audio::RecordingMixer;
 
 TEST(SessionTest, FramesPassPlaybackOnTheRecorderAlsoInAWindowedRun) {
-    auto owned = std::make_unique<RecordingMixer>();
-    RecordingMixer* recorder = owned.get();
-    auto previous = platform::audio::setMixer(std::move(owned));
     {
         Session session(Options{});  // no --headless: the recorder serves a machine without sound
+        auto* recorder = dynamic_cast<RecordingMixer*>(&platform::audio::mixer());
+        ASSERT_NE(recorder, nullptr) << "the session's own mixer, until one is installed";
         auto tenthOfASecond = std::make_shared<platform::audio::SoundData>();
         tenthOfASecond->samples.assign(platform::audio::kSampleRate / 10 * platform::audio::kChannels, 0);
         const auto channel = platform::audio::Sound("beep", tenthOfASecond).play();
@@ -31,7 +32,31 @@ TEST(SessionTest, FramesPassPlaybackOnTheRecorderAlsoInAWindowedRun) {
         EXPECT_FALSE(channel.playing());
         EXPECT_EQ(recorder->voice(channel.voice()), nullptr) << "a finished playback is forgotten";
     }
-    platform::audio::setMixer(std::move(previous));
+}
+
+// Two runs one after the other in this process, as the tools make them: nothing the first
+// left running reaches the second, and the state from before the runs is back after them.
+TEST(SessionTest, WhatARunLeavesRunningGoesWithItsSession) {
+    bool outsideCallRan = false;
+    platform::tween::Engine::main().addTimeout(0, [&] { outsideCallRan = true; });
+    Options options;
+    options.headless = true;
+    bool firstCallRan = false;
+    {
+        Session first(options);
+        platform::tween::Engine::main().addTimeout(1, [&] { firstCallRan = true; });
+        trace::setContributor("extra", [] { return nlohmann::json(true); });
+        first.runFrame(1);
+    }
+    {
+        Session second(options);
+        for (int frame = 1; frame <= 3; ++frame) second.runFrame(frame);
+        EXPECT_FALSE(firstCallRan);
+        EXPECT_FALSE(outsideCallRan);
+        EXPECT_FALSE(trace::record(3).contains("extra"));
+    }
+    platform::tween::Engine::main().step();
+    EXPECT_TRUE(outsideCallRan);
 }
 
 }  // namespace

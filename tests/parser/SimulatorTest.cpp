@@ -265,8 +265,8 @@ TEST_F(SimulatorTest, OnlyEngineModeTurnsTheEnginesDebugDrawingOn) {
         start(fiveLayers(), "", mode);
         const bool engine = std::string(mode) == "Engine";
         EXPECT_EQ(simulator->isDebugDrawing(), engine) << mode;
-        EXPECT_EQ(simulator->world->options.debugDraw, engine) << mode;
-        EXPECT_TRUE(simulator->world->options.doSleep) << mode;
+        EXPECT_EQ(simulator->world->options().debugDraw, engine) << mode;
+        EXPECT_TRUE(simulator->world->options().doSleep) << mode;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(MainTest, StartUpShowsTheMainMenuFadingInWithTrackOneAndACursorThatTakesN
     EXPECT_NE(std::dynamic_pointer_cast<Bitmap>(main->getChildAt(0)), nullptr) << "the menu fades in";
     frames(11);
     EXPECT_EQ(main->getChildAt(0), main->mainMenu);
-    EXPECT_TRUE(main->levelsMenu) << "both menus are built at start-up";
+    EXPECT_TRUE(main->levelsMenu()) << "both menus are built at start-up";
     EXPECT_TRUE(wrote("false")) << "the start-up's debug line gives enableAd";
 }
 
@@ -79,7 +79,7 @@ TEST_F(MainTest, AFirstLevelStartsAtOnceWithoutTheMainMenu) {
     EXPECT_EQ(main->levelNumber, 7);
     EXPECT_FALSE(main->can_rate) << "as a tile of the level menu starts it";
     EXPECT_EQ(main->mainMenu->parent(), nullptr);
-    EXPECT_NE(main->levelsMenu, nullptr);
+    EXPECT_NE(main->levelsMenu(), nullptr);
     frames(5);
     EXPECT_FALSE(main->game->isProgressing()) << "frames 1 to 5: the fade-in";
     frames(1);
@@ -225,7 +225,7 @@ TEST_F(MainTest, AMenuAskedForTwiceIsPutUpOnce) {
     for (const auto& child : main->children()) snapshots += std::dynamic_pointer_cast<Bitmap>(child) != nullptr;
     EXPECT_EQ(snapshots, 1);
     frames(11);
-    EXPECT_EQ(main->getChildAt(0), main->levelsMenu);
+    EXPECT_EQ(main->getChildAt(0), main->levelsMenu());
     EXPECT_EQ(main->getChildIndex(main->cursor), 1);
 }
 

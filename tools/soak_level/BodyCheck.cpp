@@ -50,11 +50,11 @@ std::optional<std::string> levelFault(const script::gameplay::Game& game) {
     if (game.cannon && game.cannon->gun && !std::isfinite(game.cannon->gun->rotation())) {
         return "the gun's rotation is not finite";
     }
-    if (!std::isfinite(game.rotationtemp) || !std::isfinite(game.tempangle) || !std::isfinite(game.tempPoint.x) ||
-        !std::isfinite(game.tempPoint.y)) {
+    if (!std::isfinite(game.rotationtemp()) || !std::isfinite(game.tempangle()) || !std::isfinite(game.tempPoint().x) ||
+        !std::isfinite(game.tempPoint().y)) {
         std::ostringstream out;
-        out << "the aim is not finite: rotationtemp " << game.rotationtemp << ", tempangle " << game.tempangle
-            << ", press point (" << game.tempPoint.x << ", " << game.tempPoint.y << ")";
+        out << "the aim is not finite: rotationtemp " << game.rotationtemp() << ", tempangle " << game.tempangle()
+            << ", press point (" << game.tempPoint().x << ", " << game.tempPoint().y << ")";
         return out.str();
     }
     return std::nullopt;

@@ -7,29 +7,30 @@
 #include "parser/utils/ImporterTrace.h"
 #include "platform/display/Stage.h"
 #include "platform/display/SymbolLookup.h"
+#include "platform/runtime/Runtime.h"
 
 namespace parser::loaders {
 
 namespace {
 
-// Completions wait here for the next frame tick, so that no load ever finishes inside the
-// call that requested it (the requester subscribes after requesting all its files).
-std::vector<std::function<void()>>& waiting() {
-    static std::vector<std::function<void()>> queue;
-    return queue;
-}
+// Completions wait in the runtime for its next frame tick, so that no load ever finishes
+// inside the call that requested it (the requester subscribes after requesting all its files).
+struct Waiting {
+    std::vector<std::function<void()>> completions;
+    bool hooked = false;
+};
 
 void deliverNextFrame(std::function<void()> completion) {
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        platform::display::Stage::addFrameHook([] {
+    Waiting& waiting = platform::runtime::Runtime::current().part<Waiting>();
+    if (!waiting.hooked) {
+        waiting.hooked = true;
+        platform::display::Stage::addFrameHook([&waiting] {
             std::vector<std::function<void()>> now;
-            now.swap(waiting());
+            now.swap(waiting.completions);
             for (auto& run : now) run();
         });
     }
-    waiting().push_back(std::move(completion));
+    waiting.completions.push_back(std::move(completion));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "parser/utils/ImporterValues.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Runtime.h"
 
 namespace parser::render {
 
@@ -14,10 +15,14 @@ using platform::display::Matrix;
 
 namespace {
 
-// The bitmaps of every copy still shown, which together stay within COPY_PIXEL_BUDGET.
+// The bitmaps of every copy still shown in the runtime, which together stay within
+// COPY_PIXEL_BUDGET.
+struct LiveCopies {
+    std::vector<std::weak_ptr<BitmapData>> bitmaps;
+};
+
 std::vector<std::weak_ptr<BitmapData>>& liveCopies() {
-    static std::vector<std::weak_ptr<BitmapData>> copies;
-    return copies;
+    return platform::runtime::Runtime::current().part<LiveCopies>().bitmaps;
 }
 
 double pixelsInUse() {

@@ -4,6 +4,7 @@
 #include "parser/objects/BasicObject.h"
 #include "parser/utils/ImporterValues.h"
 #include "parser/utils/PhysicWorld.h"
+#include "platform/runtime/Runtime.h"
 
 namespace parser::utils {
 
@@ -11,6 +12,13 @@ Simulator* Importer::main = nullptr;
 std::map<std::string, b2Body*> Importer::bodies;
 const platform::display::SymbolLookup* Importer::domain = nullptr;
 std::string Importer::renderType{Importer::SPRITES};
+
+namespace {
+const bool keptPerRuntime = platform::runtime::keepPerRuntime(Importer::main, nullptr) &&
+                            platform::runtime::keepPerRuntime(Importer::bodies, {}) &&
+                            platform::runtime::keepPerRuntime(Importer::domain, nullptr) &&
+                            platform::runtime::keepPerRuntime(Importer::renderType, std::string(Importer::SPRITES));
+}  // namespace
 
 b2Body* Importer::findBody(const std::string& alias) {
     const auto found = bodies.find(alias);

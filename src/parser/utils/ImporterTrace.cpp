@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "platform/debug/Diagnostics.h"
+#include "platform/runtime/Runtime.h"
 
 namespace parser::utils {
 
 namespace {
 
-TraceSink& sink() {
-    static TraceSink current;
-    return current;
-}
+struct Sink {
+    TraceSink to;
+};
+
+TraceSink& sink() { return platform::runtime::Runtime::current().part<Sink>().to; }
 
 }  // namespace
 

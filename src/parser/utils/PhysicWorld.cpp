@@ -43,7 +43,7 @@ bool finite(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_
 
 }  // namespace
 
-PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options(opts) {
+PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options_(opts) {
     box_.lowerBound.Set(float(opts.lowerBound.x / physScale), float(opts.lowerBound.y / physScale));
     box_.upperBound.Set(float(opts.upperBound.x / physScale), float(opts.upperBound.y / physScale));
     if (!box_.IsValid() || !(box_.lowerBound.x < box_.upperBound.x && box_.lowerBound.y < box_.upperBound.y)) {
@@ -75,7 +75,7 @@ PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options(opts) {
     world->SetAllowSleeping(opts.doSleep);
     bridge_ = std::make_unique<ContactBridge>();
     world->SetContactListener(bridge_.get());
-    goodbye_ = std::make_unique<JointGoodbye>(mouseJoint);
+    goodbye_ = std::make_unique<JointGoodbye>(mouseJoint_);
     world->SetDestructionListener(goodbye_.get());
 
     b2BodyDef groundDef;
@@ -86,8 +86,8 @@ PhysicWorld::PhysicWorld(const PhysicWorldOptions& opts) : options(opts) {
         if (addedToStage_) return;
         addedToStage_ = true;
         simulator_ = parent();
-        if (options.debugDraw) debugDrawing();
-        if (options.debugMouse) debugMouse();
+        if (options_.debugDraw) debugDrawing();
+        if (options_.debugMouse) debugMouse();
     });
 }
 
@@ -184,7 +184,7 @@ void PhysicWorld::destroy() {
         if (simulator_) simulator_->removeEventListener(id);
     dragListeners_.clear();
     pending_.clear();
-    mouseJoint = nullptr;
+    mouseJoint_ = nullptr;
     ground_ = nullptr;
     world.reset();
     draw_.reset();

@@ -60,15 +60,17 @@ public:
 
     // The engine world; null after destroy.
     std::unique_ptr<b2World> world;
-    PhysicWorldOptions options;
-    // The joint of the debug drag in progress.
-    b2MouseJoint* mouseJoint = nullptr;
-    // The pointer in physics units, kept by the debug drag; NaN until its first frame.
-    double xPhys = std::numeric_limits<double>::quiet_NaN();
-    double yPhys = std::numeric_limits<double>::quiet_NaN();
     int iterations = 10;
-    std::shared_ptr<platform::display::Sprite> debugSprite;
     double timeStep = 1.0 / 30;
+
+    const PhysicWorldOptions& options() const { return options_; }
+    // The joint of the debug drag in progress.
+    b2MouseJoint* mouseJoint() const { return mouseJoint_; }
+    // The pointer in physics units, kept by the debug drag; NaN until its first frame.
+    double xPhys() const { return xPhys_; }
+    double yPhys() const { return yPhys_; }
+    // What the engine's debug drawing draws into, once it is on.
+    const std::shared_ptr<platform::display::Sprite>& debugSprite() const { return debugSprite_; }
 
     // One step, then the display upkeep, then the pending world changes.
     void worldStep();
@@ -165,6 +167,11 @@ private:
     void noteSleepers();
     void wakeTouching(b2Fixture* fixture);
 
+    PhysicWorldOptions options_;
+    b2MouseJoint* mouseJoint_ = nullptr;
+    double xPhys_ = std::numeric_limits<double>::quiet_NaN();
+    double yPhys_ = std::numeric_limits<double>::quiet_NaN();
+    std::shared_ptr<platform::display::Sprite> debugSprite_;
     b2AABB box_{};
     b2Body* ground_ = nullptr;
     std::unique_ptr<ContactBridge> bridge_;

@@ -200,7 +200,7 @@ void PhysicWorld::destroyBodyNow(b2Body* body) {
 
 void PhysicWorld::destroyJointNow(b2Joint* joint) {
     std::unique_ptr<JointLink> link(JointLink::of(joint));
-    if (joint == mouseJoint) mouseJoint = nullptr;
+    if (joint == mouseJoint_) mouseJoint_ = nullptr;
     world->DestroyJoint(joint);
 }
 

@@ -30,9 +30,9 @@ public:
 
 void PhysicWorld::debugDrawing() {
     if (draw_ || !world) return;
-    debugSprite = std::make_shared<platform::display::Sprite>();
-    draw_ = std::make_unique<DebugDraw>(debugSprite, physScale, kFillAlpha, kLineThickness);
-    addChild(debugSprite);
+    debugSprite_ = std::make_shared<platform::display::Sprite>();
+    draw_ = std::make_unique<DebugDraw>(debugSprite_, physScale, kFillAlpha, kLineThickness);
+    addChild(debugSprite_);
 }
 
 void PhysicWorld::debugMouse() {
@@ -51,15 +51,15 @@ void PhysicWorld::debugMouse() {
 }
 
 void PhysicWorld::updatePhysXY(double localX, double localY) {
-    xPhys = localX / physScale;
-    yPhys = localY / physScale;
-    if (mouseJoint && std::isfinite(xPhys) && std::isfinite(yPhys))
-        mouseJoint->SetTarget(b2Vec2(float(xPhys), float(yPhys)));
+    xPhys_ = localX / physScale;
+    yPhys_ = localY / physScale;
+    if (mouseJoint_ && std::isfinite(xPhys_) && std::isfinite(yPhys_))
+        mouseJoint_->SetTarget(b2Vec2(float(xPhys_), float(yPhys_)));
 }
 
 b2Body* PhysicWorld::getBodyAtMouse(bool includeStatic) const {
-    if (!world || !std::isfinite(xPhys) || !std::isfinite(yPhys)) return nullptr;
-    const b2Vec2 p{float(xPhys), float(yPhys)};
+    if (!world || !std::isfinite(xPhys_) || !std::isfinite(yPhys_)) return nullptr;
+    const b2Vec2 p{float(xPhys_), float(yPhys_)};
     b2AABB box;
     box.lowerBound = p - b2Vec2(kPickHalfSize, kPickHalfSize);
     box.upperBound = p + b2Vec2(kPickHalfSize, kPickHalfSize);
@@ -74,23 +74,23 @@ b2Body* PhysicWorld::getBodyAtMouse(bool includeStatic) const {
 }
 
 void PhysicWorld::mousePress() {
-    if (mouseJoint || !world || isLocked()) return;
+    if (mouseJoint_ || !world || isLocked()) return;
     b2Body* body = getBodyAtMouse();
     if (!body || !ground_) return;
     b2MouseJointDef def;
     def.bodyA = ground_;
     def.bodyB = body;
-    def.target.Set(float(xPhys), float(yPhys));
+    def.target.Set(float(xPhys_), float(yPhys_));
     def.maxForce = float(kDragForcePerMass * body->GetMass());
     b2LinearStiffness(def.stiffness, def.damping, kDragFrequencyHz, kDragDampingRatio, ground_, body);
-    mouseJoint = static_cast<b2MouseJoint*>(createJoint(def));
-    if (mouseJoint) body->SetAwake(true);
+    mouseJoint_ = static_cast<b2MouseJoint*>(createJoint(def));
+    if (mouseJoint_) body->SetAwake(true);
 }
 
 void PhysicWorld::mouseRelease() {
-    if (!mouseJoint) return;
-    b2MouseJoint* joint = mouseJoint;
-    mouseJoint = nullptr;
+    if (!mouseJoint_) return;
+    b2MouseJoint* joint = mouseJoint_;
+    mouseJoint_ = nullptr;
     destroyJoint(joint);
 }
 

@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "platform/debug/Diagnostics.h"
+#include "platform/runtime/Runtime.h"
 
 namespace parser::utils {
 
 namespace {
-std::function<void(std::string_view)>& sink() {
-    static std::function<void(std::string_view)> s;
-    return s;
-}
+struct Sink {
+    std::function<void(std::string_view)> to;
+};
+
+std::function<void(std::string_view)>& sink() { return platform::runtime::Runtime::current().part<Sink>().to; }
 }  // namespace
 
 void worldTrace(std::string_view line) {

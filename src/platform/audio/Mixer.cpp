@@ -1,14 +1,18 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/audio/RecordingMixer.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform::audio {
 
 namespace {
-std::unique_ptr<Mixer>& current() {
-    static std::unique_ptr<Mixer> instance = std::make_unique<RecordingMixer>();
-    return instance;
-}
+
+struct Installed {
+    std::unique_ptr<Mixer> mixer = std::make_unique<RecordingMixer>();
+};
+
+std::unique_ptr<Mixer>& current() { return runtime::Runtime::current().part<Installed>().mixer; }
+
 }  // namespace
 
 Mixer& mixer() { return *current(); }

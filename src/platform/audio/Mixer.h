@@ -27,7 +27,7 @@ public:
     virtual double masterVolume() const = 0;
 };
 
-// The mixer in use. Until one is installed, a silent recorder serves.
+// The mixer in use, the current runtime's. Until one is installed, a silent recorder serves.
 Mixer& mixer();
 // Installs a mixer and returns the previous one.
 std::unique_ptr<Mixer> setMixer(std::unique_ptr<Mixer> next);

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform::debug {
 namespace {
 
-std::function<void(const std::string&)>& sink() {
-    static std::function<void(const std::string&)> current;
-    return current;
-}
+struct Sink {
+    std::function<void(const std::string&)> to;
+};
+
+std::function<void(const std::string&)>& sink() { return runtime::Runtime::current().part<Sink>().to; }
 
 }  // namespace
 

@@ -3,13 +3,16 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform::device {
 namespace {
 
-Resolution& currentResolution() {
-    static Resolution resolution;
-    return resolution;
-}
+struct Screen {
+    Resolution resolution;
+};
+
+Resolution& currentResolution() { return runtime::Runtime::current().part<Screen>().resolution; }
 
 constexpr std::string_view kFallbackLanguage = "en";
 

@@ -5,17 +5,16 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GroupEffects.h"
-#include "platform/display/SlotList.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform::display {
 
+// The runtime's ENTER_FRAME listeners, in the order they first subscribed.
 class EnterFrameRegistry {
 public:
-    static SlotList<DisplayObject, &DisplayObject::enterFrameSlot_>& list() {
-        static SlotList<DisplayObject, &DisplayObject::enterFrameSlot_> instance;
-        return instance;
-    }
+    using List = SlotList<DisplayObject, &DisplayObject::enterFrameSlot_>;
+    static List& list() { return runtime::Runtime::current().part<List>(); }
 };
 
 namespace {
@@ -46,7 +45,7 @@ void cosSin(double degrees, double& cs, double& sn) {
 
 }  // namespace
 
-DisplayObject::~DisplayObject() { EnterFrameRegistry::list().remove(this); }
+DisplayObject::~DisplayObject() { EnterFrameRegistry::List::remove(this); }
 
 void DisplayObject::setRotation(double degrees) {
     if (std::isfinite(degrees)) {
@@ -244,7 +243,7 @@ void DisplayObject::listenersChanged(const std::string& type, bool present) {
     if (present) {
         EnterFrameRegistry::list().add(this);
     } else {
-        EnterFrameRegistry::list().remove(this);
+        EnterFrameRegistry::List::remove(this);
     }
 }
 

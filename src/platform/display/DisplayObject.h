@@ -21,6 +21,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/RedrawRecord.h"
+#include "platform/display/SlotList.h"
 
 namespace platform::display {
 
@@ -166,8 +167,8 @@ private:
     std::string name_;
     ColorTransform colorTransform_;
     DisplayObjectContainer* parent_ = nullptr;
-    // Index into the process-wide list of enter-frame listeners, or -1.
-    long enterFrameSlot_ = -1;
+    // Its place in the runtime's list of ENTER_FRAME listeners.
+    SlotPlace enterFrameSlot_;
     // RedrawChange flags since the stage last drew the object; a new object is a change.
     std::uint8_t changes_ = LOOK_CHANGED;
     RedrawRecord drawn_;

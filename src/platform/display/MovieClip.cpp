@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/display/SlotList.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform::display {
 
+// The runtime's live clips, in creation order.
 class ClipRegistry {
 public:
-    static SlotList<MovieClip, &MovieClip::registrySlot_>& list() {
-        static SlotList<MovieClip, &MovieClip::registrySlot_> instance;
-        return instance;
-    }
+    using List = SlotList<MovieClip, &MovieClip::registrySlot_>;
+    static List& list() { return runtime::Runtime::current().part<List>(); }
 };
 
 namespace {
@@ -22,7 +21,7 @@ constexpr int MAX_SCRIPT_HOPS = 1000;
 
 MovieClip::MovieClip() { ClipRegistry::list().add(this); }
 
-MovieClip::~MovieClip() { ClipRegistry::list().remove(this); }
+MovieClip::~MovieClip() { ClipRegistry::List::remove(this); }
 
 void MovieClip::advanceAll() {
     ClipRegistry::list().forEach([](MovieClip* clip) {

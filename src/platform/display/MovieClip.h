@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/SlotList.h"
 #include "platform/display/Sprite.h"
 
 namespace platform::display {
@@ -75,7 +76,7 @@ private:
     bool scriptPending_ = false;
     bool runningScripts_ = false;
     bool frameEntered_ = false;
-    long registrySlot_ = -1;
+    SlotPlace registrySlot_;
 
     friend class ClipRegistry;
 };

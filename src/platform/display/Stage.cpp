@@ -6,6 +6,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Redraw.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform::display {
 
@@ -27,10 +28,7 @@ struct FrameHooks {
     }
 };
 
-FrameHooks& frameHooks() {
-    static FrameHooks instance;
-    return instance;
-}
+FrameHooks& frameHooks() { return runtime::Runtime::current().part<FrameHooks>(); }
 
 bool environmentAsksWholeFrames() {
     const char* value = std::getenv("BW_REDRAW");

@@ -10,8 +10,9 @@
 //   3. ENTER_FRAME is dispatched to every display object that listens for it, on the stage or
 //      not, in the order they first subscribed; objects that subscribe during the tick first
 //      hear it on the next.
-// The clips, the frame hooks and the ENTER_FRAME listeners are process-wide: several stages
-// may exist (tests, snapshots), and whichever one ticks drives them all.
+// The clips, the frame hooks and the ENTER_FRAME listeners are the current runtime's (see
+// platform/runtime/Runtime.h): several stages may exist (tests, snapshots), and whichever one
+// ticks drives them all.
 //
 // Drawing: render() and renderTo() draw the whole stage. redraw() keeps a frame of its own
 // between calls and draws into it only the parts that changed since the last redraw (see

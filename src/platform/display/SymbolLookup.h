@@ -20,7 +20,8 @@ public:
     virtual std::vector<std::string> names() const = 0;
 };
 
-// The program's own picture library. Null until the library installs itself.
+// The program's own picture library, as the current runtime has it installed. Null until the
+// library installs itself.
 const SymbolLookup* programLibrary();
 void setProgramLibrary(const SymbolLookup* lookup);
 

@@ -1,12 +1,15 @@
 #include "platform/native/NativeModule.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform::native {
 namespace {
 
-std::unique_ptr<Module>& slot() {
-    static std::unique_ptr<Module> module;
-    return module;
-}
+struct Installed {
+    std::unique_ptr<Module> module;
+};
+
+std::unique_ptr<Module>& slot() { return runtime::Runtime::current().part<Installed>().module; }
 
 }  // namespace
 

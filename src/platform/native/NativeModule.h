@@ -56,7 +56,7 @@ public:
 // A context of the installed module; null while the module is absent.
 std::shared_ptr<Context> createContext(const std::string& extensionId, const std::string& contextType);
 
-// The installed module, or null (absent).
+// The current runtime's installed module, or null (absent).
 Module* installed();
 // Installs a module (null: absent again) and returns the previous one.
 std::unique_ptr<Module> install(std::unique_ptr<Module> module);

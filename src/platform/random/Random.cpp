@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform::random {
 
 std::uint64_t Random::nextBits() {
@@ -11,9 +13,6 @@ std::uint64_t Random::nextBits() {
 
 double Random::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
-Random& generator() {
-    static Random instance;
-    return instance;
-}
+Random& generator() { return runtime::Runtime::current().part<Random>(); }
 
 }  // namespace platform::random

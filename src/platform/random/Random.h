@@ -18,7 +18,8 @@ private:
     std::uint64_t state_;
 };
 
-// The generator everything random in the game draws from; the runner seeds it.
+// The generator everything random in the game draws from: the current runtime's, which the
+// runner seeds.
 Random& generator();
 
 }  // namespace platform::random

@@ -6,6 +6,8 @@
 
 #include "platform/storage/StoreFile.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform::storage {
 namespace fs = std::filesystem;
 namespace {
@@ -16,10 +18,8 @@ struct Registry {
     std::function<void(const Store&)> flushObserver;
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
-}
+// The current runtime's folder, open stores and observer.
+Registry& registry() { return runtime::Runtime::current().part<Registry>(); }
 
 std::string describe(const fs::path& path) { return path.string(); }
 

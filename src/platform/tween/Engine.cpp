@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/debug/Diagnostics.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Transition.h"
 
 namespace platform::tween {
@@ -43,10 +44,7 @@ struct Engine::Item {
 Engine::Engine() = default;
 Engine::~Engine() = default;
 
-Engine& Engine::main() {
-    static Engine engine;
-    return engine;
-}
+Engine& Engine::main() { return runtime::Runtime::current().part<Engine>(); }
 
 void Engine::setFrameRate(double framesPerSecond) {
     if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0) {

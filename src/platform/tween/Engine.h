@@ -72,7 +72,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine the game uses; the application steps it from the stage.
+    // The current runtime's engine, the one the game uses; the application steps it from the stage.
     static Engine& main();
 
     // Frames per second, for tweens timed in seconds.

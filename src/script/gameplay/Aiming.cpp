@@ -23,20 +23,20 @@ static_assert(Game::MAX_BOLTS == parser::utils::Importer::MAX_BODIES, "the world
 void Game::press(Point stagePoint) {
     // A level without a cannon has nothing to aim.
     if (!cannon) return;
-    tempangle = 0;
-    tempPoint = levelToCannon(stageToLevel(stagePoint));
-    canmove = true;
+    tempangle_ = 0;
+    tempPoint_ = levelToCannon(stageToLevel(stagePoint));
+    canmove_ = true;
 }
 
 void Game::release() {
     shot();
-    if (arrowsshow) arrowsshow->setVisible(false);
-    if (cannon && cannon->gun) rotationtemp = cannon->gun->rotation();
-    canmove = false;
+    if (arrowsshow_) arrowsshow_->setVisible(false);
+    if (cannon && cannon->gun) rotationtemp_ = cannon->gun->rotation();
+    canmove_ = false;
 }
 
 bool Game::overHudStrip() const {
-    if (const Root* root = Root::running(); root && root == main && root->cursor) return root->cursor->currentFrame() == 1;
+    if (const Root* root = Root::running(); root && root == main_ && root->cursor) return root->cursor->currentFrame() == 1;
     return overHud_;
 }
 
@@ -47,30 +47,30 @@ void Game::gunrotation() {
 
     const Point p = levelToCannon(pointer());
     const double a = Geom::getTwoPointsAngle(PIVOT, p);
-    const double a0 = Geom::getTwoPointsAngle(PIVOT, tempPoint);
-    const double d = Geom::sideLength(PIVOT, tempPoint);
+    const double a0 = Geom::getTwoPointsAngle(PIVOT, tempPoint_);
+    const double d = Geom::sideLength(PIVOT, tempPoint_);
     // A press or a pointer exactly on the pivot has no direction: the gun holds.
     if (!std::isfinite(a) || !std::isfinite(a0) || !std::isfinite(d)) return;
     // The difference is used as it comes: a drag across the far side of the pivot jumps by
     // 360 degrees and sends the gun to a limit.
     const double r = (a - a0) * d / 100;
-    if (rotationtemp + r + tempangle > MAX_ANGLE) tempangle = MAX_ANGLE - r - rotationtemp;
-    if (rotationtemp + r + tempangle < -MAX_ANGLE) tempangle = -MAX_ANGLE - r - rotationtemp;
-    const double rot = rotationtemp + r + tempangle;
+    if (rotationtemp_ + r + tempangle_ > MAX_ANGLE) tempangle_ = MAX_ANGLE - r - rotationtemp_;
+    if (rotationtemp_ + r + tempangle_ < -MAX_ANGLE) tempangle_ = -MAX_ANGLE - r - rotationtemp_;
+    const double rot = rotationtemp_ + r + tempangle_;
 
-    if (!arrowsshow) {
+    if (!arrowsshow_) {
         const auto* library = platform::display::programLibrary();
-        if (library) arrowsshow = std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(library::symbols::ARROWS));
-        if (!arrowsshow) arrowsshow = std::make_shared<platform::display::MovieClip>();
-        arrowsshow->setMouseEnabled(false);
-        arrowsshow->setMouseChildren(false);
-        arrowsshow->setX(gun.x() + 50);
-        arrowsshow->setY(gun.y());
+        if (library) arrowsshow_ = std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(library::symbols::ARROWS));
+        if (!arrowsshow_) arrowsshow_ = std::make_shared<platform::display::MovieClip>();
+        arrowsshow_->setMouseEnabled(false);
+        arrowsshow_->setMouseChildren(false);
+        arrowsshow_->setX(gun.x() + 50);
+        arrowsshow_->setY(gun.y());
         if (auto box = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cannon->sprite))
-            box->addChild(arrowsshow);
+            box->addChild(arrowsshow_);
     }
-    arrowsshow->setRotation(rot);
-    arrowsshow->setVisible(true);
+    arrowsshow_->setRotation(rot);
+    arrowsshow_->setVisible(true);
     gun.setRotation(rot);
 }
 
@@ -88,7 +88,7 @@ void Game::shot() {
     gun.gotoAndPlay(1);
 
     const Point muzzle = globalToLocal(gun.localToGlobal(MUZZLE));
-    const Point direction{muzzle.x - cannonPos.x, muzzle.y - cannonPos.y};
+    const Point direction{muzzle.x - cannonPos_.x, muzzle.y - cannonPos_.y};
     const double length = std::hypot(direction.x, direction.y);
     // A muzzle on the cannon's centre gives no direction to fly in.
     if (!std::isfinite(length) || length == 0) return;
@@ -112,7 +112,7 @@ void Game::addLaser(const std::shared_ptr<gear::Laser>& bolt) {
         laserList->prev = bolt.get();
     }
     laserList = bolt;
-    if (laserSprite && bolt->clip) laserSprite->addChild(bolt->clip);
+    if (laserSprite_ && bolt->clip) laserSprite_->addChild(bolt->clip);
 }
 
 }  // namespace script::gameplay

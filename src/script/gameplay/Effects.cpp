@@ -17,14 +17,14 @@ void Game::showWoods(Point at, double angle) { showEffect(library::symbols::WOOD
 
 void Game::showEffect(std::string_view symbol, Point at, double angle) {
     const auto* library = platform::display::programLibrary();
-    if (!library || !laserSprite) return;
+    if (!library || !laserSprite_) return;
     auto clip = library->create(symbol);
     if (!clip) return;
     clip->setName(std::string(symbol));
     clip->setX(at.x);
     clip->setY(at.y);
     clip->setRotation(angle);
-    laserSprite->addChild(clip);
+    laserSprite_->addChild(clip);
 }
 
 }  // namespace script::gameplay

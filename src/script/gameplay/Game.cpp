@@ -38,7 +38,7 @@ std::string text(std::string_view value) { return std::string(value); }
 
 }  // namespace
 
-Game::Game(int n) : levelNumber(n), main(Root::running()) {
+Game::Game(int n) : levelNumber(n), main_(Root::running()) {
     setRenderType(SPRITES);
     showBorder = true;
     gameInterface = std::make_shared<menu::Interface>();
@@ -62,7 +62,7 @@ void Game::onFirstStage() {
     if (Stage* shown = stage()) {
         if (auto self = shown->weak_from_this().lock()) stage_ = std::static_pointer_cast<Stage>(self);
     }
-    if (Root* root = Root::running(); root && root == main && root->cursor) {
+    if (Root* root = Root::running(); root && root == main_ && root->cursor) {
         platform::tween::TweenOptions fadeIn;
         fadeIn.time = kCursorFadeFrames;
         fadeIn.delay = kCursorFadeFrames;
@@ -77,29 +77,29 @@ void Game::onFirstStage() {
     }));
     pointerListeners_.push_back(addEventListener(EventType::MOUSE_UP, [this](platform::display::Event&) { release(); }));
     if (gameInterface) {
-        const Root* root = Root::running() == main ? main : nullptr;
+        const Root* root = Root::running() == main_ ? main_ : nullptr;
         if (gameInterface->fldLevel) gameInterface->fldLevel->setText(std::to_string(root ? root->levelNumber : levelNumber));
         if (gameInterface->fldShoots) gameInterface->fldShoots->setText(std::to_string(shoots));
     }
 }
 
 void Game::prepareUntilStart() {
-    staticBack = layers->getLayerByIndex(0);
-    dynamicBack = layers->getLayerByIndex(1);
-    staticWalls = layers->getLayerByIndex(2);
-    physicWalls = layers->getLayerByIndex(3);
-    activeItems = layers->getLayerByIndex(4);
+    staticBack_ = layers->getLayerByIndex(0);
+    dynamicBack_ = layers->getLayerByIndex(1);
+    staticWalls_ = layers->getLayerByIndex(2);
+    physicWalls_ = layers->getLayerByIndex(3);
+    activeItems_ = layers->getLayerByIndex(4);
 
-    if (staticWalls) wallsBitmap = render::Render::renderDisplay(staticWalls, false, true);
-    if (staticBack) backBitmap = render::Render::renderDisplay(staticBack, false, false);
+    if (staticWalls_) wallsBitmap_ = render::Render::renderDisplay(staticWalls_, false, true);
+    if (staticBack_) backBitmap_ = render::Render::renderDisplay(staticBack_, false, false);
 
-    laserSprite = std::make_shared<platform::display::Sprite>();
-    laserSprite->setMouseEnabled(false);
-    laserSprite->setMouseChildren(false);
-    if (activeItems) {
-        activeItems->addChild(laserSprite);
+    laserSprite_ = std::make_shared<platform::display::Sprite>();
+    laserSprite_->setMouseEnabled(false);
+    laserSprite_->setMouseChildren(false);
+    if (activeItems_) {
+        activeItems_->addChild(laserSprite_);
     } else {
-        layers->addChild(laserSprite);
+        layers->addChild(laserSprite_);
     }
 
     findGear();
@@ -128,7 +128,7 @@ void Game::findGear() {
     const auto cannons = layers->getInstancesByType(text(Names::LASER));
     if (!cannons.empty()) cannon = gear::Cannon::create(cannons.front());
     if (cannon) {
-        cannonPos = globalToLocal(cannon->getPosition());
+        cannonPos_ = globalToLocal(cannon->getPosition());
         if (getRenderType() == ENGINE) {
             cannon->debugGun();
         } else {
@@ -154,9 +154,9 @@ void Game::progress() {
     for (const auto& elevator : elevators) elevator->drawRope();
 
     overHud_ = pointer().y > HUD_Y;
-    if (Root* root = Root::running(); root && root == main && root->cursor) root->cursor->gotoAndStop(overHud_ ? 1 : 2);
+    if (Root* root = Root::running(); root && root == main_ && root->cursor) root->cursor->gotoAndStop(overHud_ ? 1 : 2);
 
-    if (canmove) gunrotation();
+    if (canmove_) gunrotation();
 
     if (world) {
         world->worldStep();
@@ -203,19 +203,19 @@ void Game::unlinkAllBolts() {
 
 void Game::untilDestroy() {
     timeouts_.reset();
-    if (backBitmap) backBitmap->destroy();
-    if (wallsBitmap) wallsBitmap->destroy();
+    if (backBitmap_) backBitmap_->destroy();
+    if (wallsBitmap_) wallsBitmap_->destroy();
     for (auto id : pointerListeners_) removeEventListener(id);
     pointerListeners_.clear();
-    canmove = false;
+    canmove_ = false;
     if (gameInterface) gameInterface->removeListeners();
     if (winView_) winView_->close();
     monsters.clear();
     barrels.clear();
-    staticBack = dynamicBack = staticWalls = physicWalls = activeItems = nullptr;
+    staticBack_ = dynamicBack_ = staticWalls_ = physicWalls_ = activeItems_ = nullptr;
     cannon = nullptr;
     gameInterface = nullptr;
-    laserSprite = nullptr;
+    laserSprite_ = nullptr;
     unlinkAllBolts();
 }
 

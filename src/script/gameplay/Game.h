@@ -87,29 +87,35 @@ public:
     std::vector<std::shared_ptr<gear::Barrel>> barrels;
     std::vector<std::unique_ptr<gear::Elevator>> elevators;
     std::shared_ptr<gear::Cannon> cannon;
-    // The cannon's centre in the level's pixel coordinates, fixed at set-up.
-    Point cannonPos;
     // Head of the bolt list, newest first (linked through prev / next).
     std::shared_ptr<gear::Laser> laserList;
-    // Holds the bolts' pictures and the effect clips, on top of layer 4.
-    std::shared_ptr<platform::display::Sprite> laserSprite;
-    std::shared_ptr<parser::display::Layer> staticBack, dynamicBack, staticWalls, physicWalls, activeItems;
-    std::shared_ptr<render::CachedBitmap> backBitmap, wallsBitmap;
     // The HUD, a child of the level above its layers.
     std::shared_ptr<menu::Interface> gameInterface;
-    // The win panel's layout, once the level is won.
-    std::shared_ptr<platform::display::Sprite> winPanel;
-    // The application root when the level was made (may be null in tests).
-    Root* main = nullptr;
 
-    // Aiming: the gun's rotation at the last release, the press point in the cannon's
-    // container, the correction that holds the drag within the limits, whether a press is
-    // held, and the aiming arrows (made at the first aiming).
-    double rotationtemp = 0;
-    Point tempPoint;
-    double tempangle = 0;
-    bool canmove = false;
-    std::shared_ptr<platform::display::MovieClip> arrowsshow;
+    // The cannon's centre in the level's pixel coordinates, fixed at set-up.
+    Point cannonPos() const { return cannonPos_; }
+    // Holds the bolts' pictures and the effect clips, on top of layer 4.
+    const std::shared_ptr<platform::display::Sprite>& laserSprite() const { return laserSprite_; }
+    // The five layers by their roles, from the bottom (null once the level is destroyed), and
+    // the snapshots of the two static ones that stand in their places.
+    const std::shared_ptr<parser::display::Layer>& staticBack() const { return staticBack_; }
+    const std::shared_ptr<parser::display::Layer>& dynamicBack() const { return dynamicBack_; }
+    const std::shared_ptr<parser::display::Layer>& staticWalls() const { return staticWalls_; }
+    const std::shared_ptr<parser::display::Layer>& physicWalls() const { return physicWalls_; }
+    const std::shared_ptr<parser::display::Layer>& activeItems() const { return activeItems_; }
+    const std::shared_ptr<render::CachedBitmap>& backBitmap() const { return backBitmap_; }
+    const std::shared_ptr<render::CachedBitmap>& wallsBitmap() const { return wallsBitmap_; }
+    // The win panel's layout, once the level is won.
+    const std::shared_ptr<platform::display::Sprite>& winPanel() const { return winPanel_; }
+
+    // Aiming, as it stands: the gun's rotation at the last release, the press point in the
+    // cannon's container, the correction that holds the drag within the limits, whether a
+    // press is held, and the aiming arrows (made at the first aiming).
+    double rotationtemp() const { return rotationtemp_; }
+    Point tempPoint() const { return tempPoint_; }
+    double tempangle() const { return tempangle_; }
+    bool canmove() const { return canmove_; }
+    const std::shared_ptr<platform::display::MovieClip>& arrowsshow() const { return arrowsshow_; }
 
     // The kill target: the number of monster placements.
     int target() const { return static_cast<int>(monsters.size()); }
@@ -163,6 +169,18 @@ private:
     Point levelToCannon(Point level) const;
     Point stageToLevel(Point stage) const;
 
+    Point cannonPos_;
+    std::shared_ptr<platform::display::Sprite> laserSprite_;
+    std::shared_ptr<parser::display::Layer> staticBack_, dynamicBack_, staticWalls_, physicWalls_, activeItems_;
+    std::shared_ptr<render::CachedBitmap> backBitmap_, wallsBitmap_;
+    std::shared_ptr<platform::display::Sprite> winPanel_;
+    // The application root when the level was made (may be null in tests).
+    Root* main_ = nullptr;
+    double rotationtemp_ = 0;
+    Point tempPoint_;
+    double tempangle_ = 0;
+    bool canmove_ = false;
+    std::shared_ptr<platform::display::MovieClip> arrowsshow_;
     platform::tween::Owner timeouts_;
     std::weak_ptr<platform::display::Stage> stage_;
     std::vector<platform::display::ListenerId> pointerListeners_;

@@ -34,7 +34,7 @@ bool Game::winPanelOpen() const { return winView_ && winView_->isOpen(); }
 int Game::winStars() const { return winPanelOpen() ? winView_->stars : -1; }
 
 void Game::showMessage() {
-    Root* root = Root::running() == main ? main : nullptr;
+    Root* root = Root::running() == main_ ? main_ : nullptr;
     int shownLevel = levelNumber;
     if (root) {
         shownLevel = root->levelNumber;
@@ -54,7 +54,7 @@ void Game::showMessage() {
         }
     }
     winView_ = std::make_unique<WinPanel>(*this, shoots, parOf(levelNumber), shownLevel, root);
-    winPanel = winView_->view;
+    winPanel_ = winView_->view;
     if (root) root->hideCursor();
 }
 

@@ -1,10 +1,15 @@
 #include "script/media/Sounds.h"
 
 #include "library/sounds/SoundLibrary.h"
+#include "platform/runtime/Runtime.h"
 
 namespace script::media {
 
 bool Sounds::enabled = true;
+
+namespace {
+const bool keptPerRuntime = platform::runtime::keepPerRuntime(Sounds::enabled, true);
+}  // namespace
 
 namespace {
 // The library always has the game's own sound names; an empty sound plays silence otherwise.

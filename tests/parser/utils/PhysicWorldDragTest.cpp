@@ -28,18 +28,18 @@ TEST_F(DebugDragTest, PickFindsDynamicBodyUnderPointerStaticOnlyOnRequest) {
 
 TEST_F(DebugDragTest, PressBeforeFirstPointerFrameFindsNothing) {
     physics->mousePress();
-    EXPECT_EQ(physics->mouseJoint, nullptr);
+    EXPECT_EQ(physics->mouseJoint(), nullptr);
 }
 
 TEST_F(DebugDragTest, DragPullsBodyTowardPointerAndReleaseEndsIt) {
     pointAt(300, 300);
     physics->mousePress();
-    ASSERT_NE(physics->mouseJoint, nullptr);
-    EXPECT_EQ(physics->mouseJoint->GetBodyA(), physics->groundBody());
-    EXPECT_FLOAT_EQ(physics->mouseJoint->GetMaxForce(), 300 * crate->GetMass());
-    b2MouseJoint* first = physics->mouseJoint;
+    ASSERT_NE(physics->mouseJoint(), nullptr);
+    EXPECT_EQ(physics->mouseJoint()->GetBodyA(), physics->groundBody());
+    EXPECT_FLOAT_EQ(physics->mouseJoint()->GetMaxForce(), 300 * crate->GetMass());
+    b2MouseJoint* first = physics->mouseJoint();
     physics->mousePress();  // no second drag while one runs
-    EXPECT_EQ(physics->mouseJoint, first);
+    EXPECT_EQ(physics->mouseJoint(), first);
     EXPECT_EQ(physics->world->GetJointCount(), 1);
 
     pointAt(400, 300);
@@ -47,7 +47,7 @@ TEST_F(DebugDragTest, DragPullsBodyTowardPointerAndReleaseEndsIt) {
     EXPECT_GT(crate->GetPosition().x * 30, 350);
 
     physics->mouseRelease();
-    EXPECT_EQ(physics->mouseJoint, nullptr);
+    EXPECT_EQ(physics->mouseJoint(), nullptr);
     EXPECT_EQ(physics->world->GetJointCount(), 0);
     physics->mouseRelease();
 }
@@ -56,7 +56,7 @@ TEST_F(DebugDragTest, DestroyingDraggedBodyEndsTheDrag) {
     pointAt(300, 300);
     physics->mousePress();
     physics->destroyBody(crate);
-    EXPECT_EQ(physics->mouseJoint, nullptr);
+    EXPECT_EQ(physics->mouseJoint(), nullptr);
     physics->mouseRelease();
 }
 
@@ -71,12 +71,12 @@ TEST(DebugDragOnStageTest, OptionsSubscribeDragOnSimulatorOnceShown) {
     simulator->graphics().beginFill(0);
     simulator->graphics().drawRect(0, 0, 640, 480);
     simulator->addChild(physics);
-    EXPECT_EQ(physics->debugSprite, nullptr);
+    EXPECT_EQ(physics->debugSprite(), nullptr);
 
     auto stage = std::make_shared<platform::display::Stage>();
     stage->addChild(simulator);
-    ASSERT_NE(physics->debugSprite, nullptr);
-    EXPECT_EQ(physics->debugSprite->parent(), physics.get());
+    ASSERT_NE(physics->debugSprite(), nullptr);
+    EXPECT_EQ(physics->debugSprite()->parent(), physics.get());
 
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -91,14 +91,14 @@ TEST(DebugDragOnStageTest, OptionsSubscribeDragOnSimulatorOnceShown) {
 
     stage->pointerMove(300, 300);
     stage->enterFrame();
-    EXPECT_DOUBLE_EQ(physics->xPhys, 10);
-    EXPECT_DOUBLE_EQ(physics->yPhys, 10);
+    EXPECT_DOUBLE_EQ(physics->xPhys(), 10);
+    EXPECT_DOUBLE_EQ(physics->yPhys(), 10);
     stage->pointerDown(300, 300);
-    EXPECT_NE(physics->mouseJoint, nullptr);
+    EXPECT_NE(physics->mouseJoint(), nullptr);
     physics->worldStep();
-    EXPECT_FALSE(physics->debugSprite->graphics().empty());
+    EXPECT_FALSE(physics->debugSprite()->graphics().empty());
     stage->pointerUp(300, 300);
-    EXPECT_EQ(physics->mouseJoint, nullptr);
+    EXPECT_EQ(physics->mouseJoint(), nullptr);
 
     physics->destroy();
     stage->pointerDown(300, 300);  // unsubscribed: nothing happens

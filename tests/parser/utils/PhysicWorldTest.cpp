@@ -29,8 +29,8 @@ TEST(PhysicWorldOptionsTest, GameOptionsGiveBoxGravityAndFixedStep) {
     EXPECT_DOUBLE_EQ(w->timeStep, 1.0 / 30);
     EXPECT_EQ(w->iterations, 10);
     EXPECT_TRUE(w->world->GetAllowSleeping());
-    EXPECT_TRUE(std::isnan(w->xPhys));
-    EXPECT_TRUE(std::isnan(w->yPhys));
+    EXPECT_TRUE(std::isnan(w->xPhys()));
+    EXPECT_TRUE(std::isnan(w->yPhys()));
 }
 
 TEST(PhysicWorldOptionsTest, IterationsAreCutToWholeNumber) {

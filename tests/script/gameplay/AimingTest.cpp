@@ -61,7 +61,7 @@ TEST_P(DragSweep, TurnsTheGunByTheSweptAngleScaledByThePressDistance) {
     const Sweep& s = GetParam();
     drag(around(s.pressRadius, 0), {around(s.pressRadius * 0.7, s.dragTo / 2), around(s.pressRadius * 1.3, s.dragTo)});
     EXPECT_NEAR(gun(), s.gun, 1e-6);
-    EXPECT_TRUE(field.game().canmove);
+    EXPECT_TRUE(field.game().canmove());
 }
 
 INSTANTIATE_TEST_SUITE_P(Aiming, DragSweep,
@@ -83,7 +83,7 @@ TEST_F(AimingTest, TheDragBeyondALimitIsDroppedAndDraggingBackTurnsBackAtOnce) {
 TEST_F(AimingTest, ANewDragStartsFromTheRotationOfTheLastRelease) {
     drag(around(100, 0), {around(100, 40)});
     field.release(around(100, 40).x, around(100, 40).y);
-    EXPECT_NEAR(field.game().rotationtemp, 40, 1e-6);
+    EXPECT_NEAR(field.game().rotationtemp(), 40, 1e-6);
     field.frames(12);  // the shot's animation ends
     drag(around(100, 90), {around(100, 80)});
     EXPECT_NEAR(gun(), 30, 1e-6);
@@ -104,9 +104,9 @@ TEST_F(AimingTest, APressExactlyOnThePivotTurnsNothing) {
 }
 
 TEST_F(AimingTest, TheArrowsAppearAtTheFirstAimingAndHideOnRelease) {
-    EXPECT_EQ(field.game().arrowsshow, nullptr);
+    EXPECT_EQ(field.game().arrowsshow(), nullptr);
     drag(around(100, 0), {around(100, 25)});
-    auto arrows = field.game().arrowsshow;
+    auto arrows = field.game().arrowsshow();
     ASSERT_NE(arrows, nullptr);
     EXPECT_TRUE(arrows->visible());
     EXPECT_NEAR(arrows->rotation(), 25, 1e-6);
@@ -139,7 +139,7 @@ TEST_F(AimingTest, OneBoltPerReleaseFromTheMuzzleAlongTheGun) {
     EXPECT_EQ(field.game().shoots, 1);
     EXPECT_EQ(field.played("SndLaser"), 1);
     const auto bolt = field.bolt();
-    const auto centre = field.game().cannonPos;
+    const auto centre = field.game().cannonPos();
     EXPECT_NEAR(centre.x, kCannonX, 0.5);
     EXPECT_NEAR(centre.y, kCannonY, 0.5);
     // The muzzle: 50 px along the gun and 0.5 px to its left, from the cannon's centre.
@@ -152,7 +152,7 @@ TEST_F(AimingTest, OneBoltPerReleaseFromTheMuzzleAlongTheGun) {
     const double length = std::hypot(muzzle.x - centre.x, muzzle.y - centre.y);
     EXPECT_NEAR(v.x, (muzzle.x - centre.x) / length * 15, 1e-4);
     EXPECT_NEAR(v.y, (muzzle.y - centre.y) / length * 15, 1e-4);
-    EXPECT_EQ(bolt->clip->parent(), field.game().laserSprite.get());
+    EXPECT_EQ(bolt->clip->parent(), field.game().laserSprite().get());
 }
 
 TEST_F(AimingTest, NoShotWhileTheGunPlaysItsShotAnimation) {
@@ -168,7 +168,7 @@ TEST_F(AimingTest, NoShotWhileTheGunPlaysItsShotAnimation) {
     EXPECT_GT(refused, 3);
     EXPECT_EQ(field.bolts().size(), 1u);
     EXPECT_EQ(field.game().shoots, 1);
-    EXPECT_NEAR(field.game().rotationtemp, 10, 1e-9) << "a refused release still takes the gun's rotation";
+    EXPECT_NEAR(field.game().rotationtemp(), 10, 1e-9) << "a refused release still takes the gun's rotation";
     field.fire(0);
     EXPECT_EQ(field.bolts().size(), 2u) << "at rest again, the gun shoots";
 }
@@ -231,7 +231,7 @@ TEST(AimingWithoutCannon, RefusesAimingAndShots) {
     field.frames(3);
     field.release(250, 260);
     field.frames(3);
-    EXPECT_FALSE(field.game().canmove);
+    EXPECT_FALSE(field.game().canmove());
     EXPECT_EQ(field.game().shoots, 0);
     EXPECT_TRUE(field.bolts().empty());
 }

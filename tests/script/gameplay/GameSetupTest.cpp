@@ -28,25 +28,25 @@ TEST(GameSetup, FreezesLayersZeroAndTwoAndPutsTheBoltContainerUnderTheCannon) {
     PlayField field(1);
     Game& game = field.game();
     auto& manager = *game.layers;
-    ASSERT_TRUE(game.staticBack && game.staticWalls && game.activeItems);
-    EXPECT_EQ(game.staticBack->parent(), nullptr) << "its snapshot stands in its place";
-    EXPECT_EQ(game.staticWalls->parent(), nullptr);
-    ASSERT_TRUE(game.backBitmap && game.wallsBitmap);
-    EXPECT_EQ(manager.getChildIndex(game.backBitmap.get()), 0);
-    EXPECT_EQ(manager.getChildIndex(game.wallsBitmap.get()), 2);
-    EXPECT_FALSE(game.backBitmap->bitmap()->transparent());
-    EXPECT_TRUE(game.wallsBitmap->bitmap()->transparent());
-    EXPECT_EQ(game.dynamicBack->parent(), &manager);
-    EXPECT_EQ(game.physicWalls->parent(), &manager);
+    ASSERT_TRUE(game.staticBack() && game.staticWalls() && game.activeItems());
+    EXPECT_EQ(game.staticBack()->parent(), nullptr) << "its snapshot stands in its place";
+    EXPECT_EQ(game.staticWalls()->parent(), nullptr);
+    ASSERT_TRUE(game.backBitmap() && game.wallsBitmap());
+    EXPECT_EQ(manager.getChildIndex(game.backBitmap().get()), 0);
+    EXPECT_EQ(manager.getChildIndex(game.wallsBitmap().get()), 2);
+    EXPECT_FALSE(game.backBitmap()->bitmap()->transparent());
+    EXPECT_TRUE(game.wallsBitmap()->bitmap()->transparent());
+    EXPECT_EQ(game.dynamicBack()->parent(), &manager);
+    EXPECT_EQ(game.physicWalls()->parent(), &manager);
 
-    ASSERT_NE(game.laserSprite, nullptr);
-    EXPECT_EQ(game.laserSprite->parent(), game.activeItems.get());
+    ASSERT_NE(game.laserSprite(), nullptr);
+    EXPECT_EQ(game.laserSprite()->parent(), game.activeItems().get());
     ASSERT_NE(game.cannon, nullptr);
-    EXPECT_EQ(game.cannon->sprite->parent(), game.activeItems.get());
-    EXPECT_EQ(game.activeItems->getChildIndex(game.cannon->sprite.get()), game.activeItems->numChildren() - 1)
+    EXPECT_EQ(game.cannon->sprite->parent(), game.activeItems().get());
+    EXPECT_EQ(game.activeItems()->getChildIndex(game.cannon->sprite.get()), game.activeItems()->numChildren() - 1)
         << "the cannon lies on top of its layer";
-    EXPECT_LT(game.activeItems->getChildIndex(game.laserSprite.get()),
-              game.activeItems->getChildIndex(game.cannon->sprite.get()));
+    EXPECT_LT(game.activeItems()->getChildIndex(game.laserSprite().get()),
+              game.activeItems()->getChildIndex(game.cannon->sprite.get()));
     ASSERT_NE(game.cannon->gun, nullptr);
     EXPECT_EQ(game.cannon->gun->name(), "gun");
     EXPECT_EQ(game.cannon->gun->currentFrame(), 1);
@@ -64,7 +64,7 @@ TEST(GameSetup, TheFirstLaserPlacementInLookupOrderIsTheCannon) {
     // Layer 3 comes first; within a layer the placement read last comes first.
     const auto cannonAt = [](const std::string& walls, const std::string& items) {
         PlayField field(levelXml(walls, items));
-        return field.game().cannon ? field.game().cannonPos.x : -1;
+        return field.game().cannon ? field.game().cannonPos().x : -1;
     };
     EXPECT_NEAR(cannonAt("", placementXml("Laser", "a", 100, 100) + placementXml("Laser", "b", 300, 100)), 300, 0.5);
     EXPECT_NEAR(cannonAt(placementXml("Laser", "c", 500, 100), placementXml("Laser", "a", 100, 100)), 500, 0.5);

@@ -40,7 +40,6 @@ protected:
     }
     void fire(double degrees) {
         game().cannon->gun->setRotation(degrees);
-        game().rotationtemp = degrees;
         game().release();
     }
 
@@ -64,16 +63,16 @@ TEST_F(LevelFlow, AWinIsRecordedAndItsPanelSlidesInOnTopOfTheRoot) {
     EXPECT_TRUE(game().finished);
     EXPECT_TRUE(root->score->solved[0]);
     EXPECT_EQ(root->score->bestScore[0], 3);
-    ASSERT_NE(game().winPanel, nullptr);
-    EXPECT_EQ(game().winPanel->parent(), root.get());
-    EXPECT_EQ(root->getChildIndex(game().winPanel), root->numChildren() - 1) << "above the level and the cursor";
+    ASSERT_NE(game().winPanel(), nullptr);
+    EXPECT_EQ(game().winPanel()->parent(), root.get());
+    EXPECT_EQ(root->getChildIndex(game().winPanel()), root->numChildren() - 1) << "above the level and the cursor";
     EXPECT_EQ(game().winStars(), 2);
     EXPECT_TRUE(platform::tween::isTweening(*root->cursor, "alpha")) << "the cursor fades out";
 }
 
 TEST_F(LevelFlow, NextLevelStartsTheFollowingLevelSixFramesLaterAndTheOldPanelGoes) {
     win();
-    auto panel = game().winPanel;
+    auto panel = game().winPanel();
     std::weak_ptr<Game> won = root->game;
     stage.frames(25);
     click(panel, "nextlevelbtn");
@@ -95,7 +94,7 @@ TEST_F(LevelFlow, NextLevelStartsTheFollowingLevelSixFramesLaterAndTheOldPanelGo
 
 TEST_F(LevelFlow, SelectLevelLeavesTheLevelAtOnce) {
     win();
-    auto panel = game().winPanel;
+    auto panel = game().winPanel();
     stage.frames(25);
     click(panel, "selectlevelbtn");
     EXPECT_EQ(root->game, nullptr);
@@ -108,7 +107,7 @@ TEST_F(LevelFlow, SelectLevelLeavesTheLevelAtOnce) {
 
 TEST_F(LevelFlow, ALevelThatGoesTakesItsOpenPanelWithIt) {
     win();
-    auto panel = game().winPanel;
+    auto panel = game().winPanel();
     stage.frames(20);
     root->restartLevel();
     EXPECT_EQ(panel->parent(), nullptr);
@@ -120,7 +119,7 @@ TEST_F(LevelFlow, ALevelThatGoesTakesItsOpenPanelWithIt) {
 
 TEST_F(LevelFlow, TheNextLevelCallOfALevelThatWentDoesNothing) {
     win();
-    auto panel = game().winPanel;
+    auto panel = game().winPanel();
     stage.frames(25);
     click(panel, "nextlevelbtn");
     stage.frames(2);

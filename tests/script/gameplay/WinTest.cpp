@@ -39,7 +39,7 @@ TEST(Win, TheLastKillWinsOnceAndNoEarlierOne) {
     game.kill();
     EXPECT_TRUE(game.finished);
     EXPECT_TRUE(game.winPanelOpen());
-    ASSERT_NE(game.winPanel, nullptr);
+    ASSERT_NE(game.winPanel(), nullptr);
     EXPECT_EQ(game.kills, 2);
 }
 
@@ -58,11 +58,11 @@ TEST_P(WinStars, FollowTheShotsAgainstThePar) {
     game.shoots = GetParam().shots;
     win(game);
     EXPECT_EQ(game.winStars(), GetParam().stars);
-    auto row = std::dynamic_pointer_cast<platform::display::MovieClip>(game.winPanel->getChildByName("stars"));
+    auto row = std::dynamic_pointer_cast<platform::display::MovieClip>(game.winPanel()->getChildByName("stars"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->currentFrame(), GetParam().stars + 1);
-    EXPECT_EQ(text(game.winPanel, "fldShoots"), std::to_string(GetParam().shots));
-    EXPECT_EQ(text(game.winPanel, "fldlevel"), "1");
+    EXPECT_EQ(text(game.winPanel(), "fldShoots"), std::to_string(GetParam().shots));
+    EXPECT_EQ(text(game.winPanel(), "fldlevel"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(ParOne, WinStars,
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(ParOne, WinStars,
 TEST(Win, ThePanelSlidesInAfterTenFramesAndTakesFifteen) {
     PlayField field(1);
     win(field.game());
-    auto panel = field.game().winPanel;
+    auto panel = field.game().winPanel();
     EXPECT_DOUBLE_EQ(panel->x(), WinPanel::START_X);
     EXPECT_DOUBLE_EQ(panel->y(), WinPanel::Y);
     field.frames(10);
@@ -91,7 +91,7 @@ TEST(Win, ShotsAfterTheWinCountOnTheHudOnly) {
     field.frames(2);
     field.fire(20);
     EXPECT_EQ(field.game().shoots, 2);
-    EXPECT_EQ(text(field.game().winPanel, "fldShoots"), "1");
+    EXPECT_EQ(text(field.game().winPanel(), "fldShoots"), "1");
     EXPECT_EQ(field.game().winStars(), 3);
 }
 
@@ -100,7 +100,7 @@ TEST(Win, AButtonThatActedTakesBothButtonsOffAndSlidesThePanelOut) {
         SCOPED_TRACE(first);
         PlayField field(1);
         win(field.game());
-        auto panel = field.game().winPanel;
+        auto panel = field.game().winPanel();
         field.frames(25);
         click(panel, first);
         if (std::string(first) == "selectlevelbtn") {

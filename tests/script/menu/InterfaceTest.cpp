@@ -55,7 +55,7 @@ TEST_F(InterfaceTest, LevelSelectShowsTheGridOnTheEleventhFrameWithoutHidingTheC
     clickButton(*hud->btnSelectLevel);
     EXPECT_EQ(main->game, nullptr);
     frames(10);
-    EXPECT_EQ(main->levelsMenu->parent(), nullptr);
+    EXPECT_EQ(main->levelsMenu()->parent(), nullptr);
     EXPECT_DOUBLE_EQ(main->cursor->alpha(), 1);
     frames(1);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);

@@ -21,9 +21,9 @@ protected:
         main->mainMenu->removeFromParent();
         main->showLevelsMenu();
         frames(11);
-        ASSERT_EQ(main->getChildAt(0), main->levelsMenu);
+        ASSERT_EQ(main->getChildAt(0), main->levelsMenu());
     }
-    LevelButton& tile(int level) { return *main->levelsMenu->buttons.at(static_cast<std::size_t>(level - 1)); }
+    LevelButton& tile(int level) { return *main->levelsMenu()->buttons.at(static_cast<std::size_t>(level - 1)); }
     // The centre of a tile on the stage.
     platform::display::Point centreOf(int level) {
         const auto box = tile(level).getBounds(stage.get());
@@ -38,7 +38,7 @@ protected:
 TEST_F(LevelsMenuTest, FreshProgressOpensTilesOneToThreeAndLocksTheRest) {
     startUp();
     showGrid();
-    ASSERT_EQ(main->levelsMenu->buttons.size(), 25u);
+    ASSERT_EQ(main->levelsMenu()->buttons.size(), 25u);
     for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         EXPECT_EQ(tile(level).number, level);
@@ -78,7 +78,7 @@ TEST_F(LevelsMenuTest, TheGridIsRefreshedAtEveryShowing) {
     startUp();
     showGrid();
     main->score->solveLevel(1, 1);
-    main->levelsMenu->removeFromParent();
+    main->levelsMenu()->removeFromParent();
     main->showLevelsMenu();
     EXPECT_EQ(tile(1).frame(), LevelButton::SOLVED) << "refreshed as it is inserted";
     EXPECT_EQ(tile(4).frame(), LevelButton::OPEN);
@@ -100,7 +100,7 @@ TEST_F(LevelsMenuTest, AnOpenTileStartsItsLevelOnTheEleventhFrame) {
     main->can_rate = true;
     clickTile(3);
     EXPECT_FALSE(main->can_rate) << "cleared before the level starts";
-    EXPECT_EQ(main->levelsMenu->parent(), nullptr) << "the grid fades out";
+    EXPECT_EQ(main->levelsMenu()->parent(), nullptr) << "the grid fades out";
     frames(10);
     EXPECT_EQ(main->game, nullptr);
     frames(1);
@@ -115,13 +115,13 @@ TEST_F(LevelsMenuTest, ALockedTileTakesNoClick) {
     clickTile(4);
     frames(12);
     EXPECT_EQ(main->game, nullptr);
-    EXPECT_EQ(main->levelsMenu->parent(), main);
+    EXPECT_EQ(main->levelsMenu()->parent(), main);
 }
 
 TEST_F(LevelsMenuTest, TheMainMenuButtonLeadsBackAfterTenFrames) {
     startUp();
     showGrid();
-    clickOn(*main->levelsMenu->btnMainMenu);
+    clickOn(*main->levelsMenu()->btnMainMenu);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU) << "still the screen while it fades out";
     frames(10);
     EXPECT_EQ(main->mainMenu->parent(), nullptr);
@@ -132,8 +132,8 @@ TEST_F(LevelsMenuTest, TheMainMenuButtonLeadsBackAfterTenFrames) {
 TEST_F(LevelsMenuTest, RatingAndMoreGamesOnlyWriteTheirLines) {
     startUp();
     showGrid();
-    clickOn(*main->levelsMenu->btnRateMe);
-    clickOn(*main->levelsMenu->btnMoreGame);
+    clickOn(*main->levelsMenu()->btnRateMe);
+    clickOn(*main->levelsMenu()->btnMoreGame);
     EXPECT_TRUE(wrote("点击评星"));
     EXPECT_TRUE(wrote("show GameList"));
     frames(11);

@@ -32,7 +32,7 @@ TEST_F(MainMenuTest, PlayLeadsToTheLevelSelectionAfterTenFrames) {
     clickOn(*menu->btnPlayGame);
     EXPECT_EQ(menu->parent(), nullptr);
     frames(10);
-    EXPECT_EQ(main->levelsMenu->parent(), nullptr);
+    EXPECT_EQ(main->levelsMenu()->parent(), nullptr);
     frames(1);
     EXPECT_EQ(main->screen(), Main::Screen::LEVELS_MENU);
 }
@@ -105,7 +105,7 @@ TEST_F(MainMenuTest, ThePromotionViewSlidesInAndNeverOutlivesTheTitleScreen) {
     clickOn(*menu->btnPlayGame);
     EXPECT_EQ(view->parent(), nullptr) << "the title screen is left: the view goes";
     frames(11);
-    main->levelsMenu->removeFromParent();
+    main->levelsMenu()->removeFromParent();
     main->showMainMenu();
     frames(11);
     EXPECT_EQ(view->parent(), nullptr);

@@ -44,7 +44,6 @@ void PlayField::frames(int n) { ticks_.frames(n); }
 void PlayField::fire(double degrees) {
     if (game_->cannon && game_->cannon->gun) {
         game_->cannon->gun->setRotation(degrees);
-        game_->rotationtemp = degrees;
     }
     game_->release();
 }
@@ -81,8 +80,8 @@ int PlayField::played(const std::string& name) {
 }
 
 int PlayField::effects(const std::string& symbol) const {
-    if (!game_->laserSprite) return 0;
-    const auto& children = game_->laserSprite->children();
+    if (!game_->laserSprite()) return 0;
+    const auto& children = game_->laserSprite()->children();
     return static_cast<int>(std::count_if(children.begin(), children.end(),
                                           [&](const auto& child) { return child->name() == symbol; }));
 }
