@@ -18,6 +18,7 @@
 #include "library/art/Baked.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -43,12 +44,17 @@ std::shared_ptr<platform::display::DisplayObject> make(const Shown& s) {
     return art;
 }
 
-// The art with its top left corner a fraction of a pixel off (10, 10).
-std::vector<unsigned char> drawn(const platform::display::DisplayObject& art) {
+// The art on the screen with its top left corner a fraction of a pixel off (10, 10).
+std::vector<unsigned char> drawn(const std::shared_ptr<platform::display::DisplayObject>& art) {
     BitmapData picture(640, 480, true, 0);
-    const auto bounds = art.getBounds(&art);
-    const Matrix at = Matrix::identity().translate(10.25 - bounds.x, 10.5 - bounds.y);
-    picture.draw(art, &at);
+    const auto bounds = art->getBounds(art.get());
+    art->setX(10.25 - bounds.x);
+    art->setY(10.5 - bounds.y);
+    platform::display::Stage stage(640, 480);
+    stage.setBackgroundColor(0);
+    stage.addChild(art);
+    stage.renderTo(picture);
+    stage.removeChild(art);
     cairo_surface_flush(picture.surface());
     const auto* data = cairo_image_surface_get_data(picture.surface());
     return {data, data + static_cast<std::size_t>(cairo_image_surface_get_stride(picture.surface())) * 480};
@@ -66,14 +72,14 @@ TEST(ArtBakedAhead, LooksTheSameAndLeavesNothingToBake) {
     for (const Shown& s : SHOWN) {
         SCOPED_TRACE(std::string(s.symbol) + " " + s.label + " #" + std::to_string(s.frame));
         library::art::clearBakedArt();
-        const auto first = drawn(*make(s));
+        const auto first = drawn(make(s));
         const std::size_t bytes = library::art::bakedBytes();
         ASSERT_GT(bytes, 0u);
 
         library::art::clearBakedArt();
         library::art::bakeAhead(*make(s));
         EXPECT_GT(library::art::bakedBytes(), 0u);
-        const auto later = drawn(*make(s));
+        const auto later = drawn(make(s));
         EXPECT_TRUE(later == first);
         // The same images: the drawing added only its painting on the device.
         EXPECT_EQ(library::art::bakedBytes(), bytes);

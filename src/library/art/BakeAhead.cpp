@@ -19,7 +19,14 @@ void eachPicture(const platform::display::DisplayObject& root, const Bake& bake)
 }  // namespace
 
 void bakeAhead(const platform::display::DisplayObject& root) {
-    eachPicture(root, [](const BakedPicture& picture) { picture.bakeImage(); });
+    // A frame of an animation is shown from its moving image, not from its full one.
+    eachPicture(root, [](const BakedPicture& picture) {
+        if (picture.animated()) {
+            picture.bakeMovingImage();
+        } else {
+            picture.bakeImage();
+        }
+    });
 }
 
 void bakeMovingAhead(const platform::display::DisplayObject& root) {

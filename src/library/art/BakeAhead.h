@@ -7,7 +7,7 @@
 namespace library::art {
 
 // Bakes the full image of every baked picture in `root` and below it, as the tree stands (a
-// clip on its current frame).
+// clip on its current frame); of a frame of an animation, the image it is shown from.
 void bakeAhead(const platform::display::DisplayObject& root);
 // Bakes the images that the baked pictures in `root` and below it are painted from while they
 // move (see BakedPicture::bakeMovingImage).

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
-#include <map>
+
+#include "library/art/MovingPaintings.h"
+#include "library/art/PaintingCache.h"
 
 namespace library::art {
 
@@ -14,47 +15,8 @@ using platform::display::Rect;
 constexpr std::size_t BUDGET = 96u << 20;
 constexpr int MAX_SIDE = 4096;
 
-struct Cache {
-    struct Entry {
-        Painting painting;  // an image is a painting at offset 0
-        std::size_t bytes;
-        std::list<std::string>::iterator age;
-    };
-    std::map<std::string, Entry, std::less<>> entries;
-    std::list<std::string> ages;  // most recent first
-    std::size_t bytes = 0;
-
-    void touch(Entry& e, const std::string& key) {
-        ages.erase(e.age);
-        ages.push_front(key);
-        e.age = ages.begin();
-    }
-    void keep(const std::string& key, Painting painting) {
-        if (auto found = entries.find(key); found != entries.end()) {
-            bytes -= found->second.bytes;
-            ages.erase(found->second.age);
-            entries.erase(found);
-        }
-        cairo_surface_t* raw = painting.picture.get();
-        const std::size_t size = static_cast<std::size_t>(cairo_image_surface_get_stride(raw)) *
-                                 static_cast<std::size_t>(cairo_image_surface_get_height(raw));
-        ages.push_front(key);
-        entries.emplace(key, Entry{std::move(painting), size, ages.begin()});
-        bytes += size;
-        trim();
-    }
-    void trim() {
-        while (bytes > BUDGET && ages.size() > 1) {
-            auto found = entries.find(ages.back());
-            bytes -= found->second.bytes;
-            entries.erase(found);
-            ages.pop_back();
-        }
-    }
-};
-
-Cache& cache() {
-    static Cache instance;
+PaintingCache& cache() {
+    static PaintingCache instance(BUDGET);
     return instance;
 }
 
@@ -82,17 +44,13 @@ Surface paintImage(Rect box, const Painter& paint, double detailX, double detail
 }
 
 Surface bake(const std::string& key, Rect box, const Painter& paint, double detailX, double detailY) {
-    Cache& c = cache();
-    if (auto found = c.entries.find(key); found != c.entries.end()) {
-        c.touch(found->second, key);
-        return found->second.painting.picture;
-    }
+    if (const Painting* found = cache().find(key)) return found->picture;
     Surface image = paintImage(box, paint, detailX, detailY);
-    c.keep(key, Painting{image, 0, 0});
+    cache().keep(key, Painting{image, 0, 0});
     return image;
 }
 
-bool hasImage(const std::string& key) { return cache().entries.count(key) != 0; }
+bool hasImage(const std::string& key) { return cache().holds(key); }
 
 void keepImage(const std::string& key, Surface image) {
     if (image) cache().keep(key, Painting{std::move(image), 0, 0});
@@ -100,12 +58,8 @@ void keepImage(const std::string& key, Surface image) {
 
 // Paintings are named apart from images.
 std::optional<Painting> findPainting(const std::string& key) {
-    Cache& c = cache();
-    const std::string name = "painting:" + key;
-    auto found = c.entries.find(name);
-    if (found == c.entries.end()) return std::nullopt;
-    c.touch(found->second, name);
-    return found->second.painting;
+    if (const Painting* found = cache().find("painting:" + key)) return *found;
+    return std::nullopt;
 }
 
 void keepPainting(const std::string& key, Painting painting) { cache().keep("painting:" + key, std::move(painting)); }
@@ -118,13 +72,11 @@ std::uint64_t bakedArtGeneration() { return generation; }
 
 void clearBakedArt() {
     ++generation;
-    Cache& c = cache();
-    c.entries.clear();
-    c.ages.clear();
-    c.bytes = 0;
+    clearMovingPaintings();
+    cache().clear();
 }
 
-std::size_t bakedBytes() { return cache().bytes; }
+std::size_t bakedBytes() { return cache().bytes(); }
 
 std::size_t bakedBudget() { return BUDGET; }
 

@@ -33,6 +33,13 @@ Surface bake(const std::string& key, platform::display::Rect box, const Painter&
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, platform::display::Rect box,
                                                      const Painter& paint, double detail = DETAIL);
 
+// A shape for a frame of an animation (a clip's frame: a spark, a blast, a walking monster):
+// each frame is shown for a moment, mostly once where it is, so it is painted as moving art
+// from the first (bilinearly, from an image baked at about its size on the screen) and never
+// as still art on the screen. A snapshot of it before it was ever shown paints it still.
+std::shared_ptr<platform::display::Shape> animatedShape(const std::string& key, platform::display::Rect box,
+                                                        const Painter& paint, double detail = DETAIL);
+
 // The same for art that bleeds `bleed` units past its box on every side: the image covers the
 // larger area, while the shape's bounds stay `box` (a backdrop that must fill the view even
 // where its level places it a little short).

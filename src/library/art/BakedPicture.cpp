@@ -1,11 +1,14 @@
 #include "library/art/BakedPicture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "library/art/Ink.h"
+#include "library/art/MovingPaintings.h"
 #include "library/art/SharedPainting.h"
+#include "platform/display/Compositing.h"
 
 namespace library::art {
 
@@ -24,11 +27,11 @@ constexpr double STEPS = 4;
 // The smallest such image is a sixteenth of the art's size.
 constexpr int MIN_STEP = -16;
 
-// The step of the smallest image of at least `scale` pixels per unit, and no more than
-// `detail`'s.
-int stepFor(double scale, double detail) {
+// The step of the smallest image of at least `scale` pixels per unit, give or take `slack`
+// steps, and no more than `detail`'s.
+int stepFor(double scale, double detail, double slack = 1e-9) {
     const int most = static_cast<int>(std::ceil(STEPS * std::log2(detail) - 1e-9));
-    const int step = static_cast<int>(std::ceil(STEPS * std::log2(scale) - 1e-9));
+    const int step = static_cast<int>(std::ceil(STEPS * std::log2(scale) - slack));
     return std::clamp(step, MIN_STEP, std::max(most, MIN_STEP));
 }
 
@@ -59,6 +62,37 @@ bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
 
 double fraction(double v) { return v - std::floor(v); }
 
+// Moving art is shown through its transform snapped to a grid, so that the rasters it comes
+// back to are the same to the last bit (see MovingPaintings.h): the place to eighths of a
+// pixel, the scale and turn to steps that move no corner of `area` by more than 1/32 pixel.
+// No player sees either; a snap that would leave nothing to show leaves the scale and turn.
+constexpr double PLACE = 1.0 / 8;
+
+// The step of the scale and turn's grid for art over `area`.
+double turnStep(const Rect& area) {
+    const double reach = std::max(std::abs(area.left()), std::abs(area.right())) +
+                         std::max(std::abs(area.top()), std::abs(area.bottom()));
+    return reach > 0 && reach < 1e6 ? std::exp2(-std::ceil(std::log2(16 * reach))) : 0;
+}
+
+// The steps of detail by which a snapped transform may stretch art over `area`: a scale of
+// 1 snapped a little above stays 1.
+double snapSlack(const Rect& area) { return STEPS * std::log2(1 + 2 * turnStep(area)) + 1e-9; }
+
+Matrix snapped(const Matrix& m, const Rect& area) {
+    auto snap = [](double v, double step) { return std::round(v / step) * step; };
+    Matrix s = m;
+    if (std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9) {
+        s.tx = snap(m.tx, PLACE);
+        s.ty = snap(m.ty, PLACE);
+    }
+    if (const double step = turnStep(area); step > 0) {
+        const Matrix turned{snap(m.a, step), snap(m.b, step), snap(m.c, step), snap(m.d, step), s.tx, s.ty};
+        if (turned.a * turned.d - turned.b * turned.c != 0) s = turned;
+    }
+    return s;
+}
+
 // Whether `to` is `from` moved by whole pixels, which the still painting on the device serves.
 bool wholePixelMove(const Matrix& from, const Matrix& to) {
     return from.a == to.a && from.b == to.b && from.c == to.c && from.d == to.d &&
@@ -67,6 +101,15 @@ bool wholePixelMove(const Matrix& from, const Matrix& to) {
 
 bool finite(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// Whether the context's user space with no transform is the device's whole pixels.
+bool onWholePixels(cairo_t* cr) {
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    return ox == std::floor(ox) && oy == std::floor(oy) && sx == 1 && sy == 1;
 }
 
 bool drawable(const Matrix& m) {
@@ -84,15 +127,40 @@ void paintWithAlpha(cairo_t* cr, double alpha) {
 
 }  // namespace
 
-BakedPicture::BakedPicture(std::string key, Rect box, Rect painted, Painter paint, double detail)
+BakedPicture::BakedPicture(std::string key, Rect box, Rect painted, Painter paint, double detail, bool animated)
     : key_(std::move(key)),
       box_(box),
       painted_(painted),
       paint_(std::move(paint)),
-      detail_(std::isfinite(detail) && detail > 0 ? detail : DETAIL) {}
+      detail_(std::isfinite(detail) && detail > 0 ? detail : DETAIL),
+      animated_(animated) {}
 
 void BakedPicture::bakeImage() const {
     if (!full_) full_ = bake(key_, painted_, paint_, detail_, detail_);
+}
+
+std::string BakedPicture::rasterName(int stepX, int stepY, const Matrix& shown) const {
+    // The grid's steps of the snapped transform name its raster: its scale and turn, and its
+    // eighth of a pixel.
+    const double step = turnStep(painted_);
+    const double unit = step > 0 ? step : 1;
+    const double values[] = {shown.a / unit, shown.b / unit, shown.c / unit, shown.d / unit,
+                             (shown.tx - std::floor(shown.tx)) / PLACE, (shown.ty - std::floor(shown.ty)) / PLACE};
+    std::string name = key_;
+    char text[24];
+    bool onGrid = step > 0;
+    for (const double v : {static_cast<double>(stepX), static_cast<double>(stepY), values[0], values[1], values[2],
+                           values[3], values[4], values[5]}) {
+        const auto n = std::abs(v) < 1e15 ? static_cast<long long>(std::llround(v)) : 0LL;
+        onGrid = onGrid && static_cast<double>(n) == v;
+        const auto end = std::to_chars(text, text + sizeof text, n).ptr;
+        name += '|';
+        name.append(text, end);
+    }
+    // A transform off the grid (one that no snap could keep drawable, or far off the device)
+    // is named in full.
+    if (!onGrid) name += paintingName("", shown);
+    return name;
 }
 
 Surface BakedPicture::movingImageAt(int stepX, int stepY) const {
@@ -129,37 +197,65 @@ void BakedPicture::paintStill(const DrawContext& ctx) const {
     paintStillImage(ctx.cr, full_, painted_, ctx.alpha);
 }
 
-void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) const {
-    // Pixels on the device per unit along the art's x and y axes.
-    const int stepX = stepFor(std::hypot(transform.a, transform.b), detail_);
-    const int stepY = stepFor(std::hypot(transform.c, transform.d), detail_);
-    if (!moving_ || stepX != stepX_ || stepY != stepY_) {
-        moving_ = movingImageAt(stepX, stepY);
-        stepX_ = stepX;
-        stepY_ = stepY;
-    }
-    cairo_t* cr = ctx.cr;
+void BakedPicture::paintMovingImage(cairo_t* cr, double alpha, bool clip) const {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    const Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    BoundsBuilder ink;
+    if (const Rect area = inkArea(moving_.get(), painted_, m, Sampling::Bilinear); !area.isEmpty()) ink.add(area, m);
+    // Art that is not turned goes through pixman's own fast path for scaled images.
+    const bool turned = m.b != 0 || m.c != 0;
+    if (turned && platform::display::paintImageBilinear(cr, moving_.get(), painted_, m,
+                                                        platform::display::PixelBox::around(ink, 1), alpha))
+        return;
     cairo_save(cr);
-    if (!clipToInk(cr, moving_.get(), painted_, Sampling::Bilinear)) {
+    if (clip && !clipToInk(cr, moving_.get(), painted_, Sampling::Bilinear)) {
         cairo_restore(cr);
         return;
     }
     setImageSource(cr, moving_, painted_);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    paintWithAlpha(cr, ctx.alpha);
+    paintWithAlpha(cr, alpha);
     cairo_restore(cr);
+}
+
+void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) const {
+    // Pixels on the device per unit along the art's x and y axes.
+    const double slack = snapSlack(painted_);
+    const int stepX = stepFor(std::hypot(transform.a, transform.b), detail_, slack);
+    const int stepY = stepFor(std::hypot(transform.c, transform.d), detail_, slack);
+    if (!moving_ || stepX != stepX_ || stepY != stepY_) {
+        moving_ = movingImageAt(stepX, stepY);
+        stepX_ = stepX;
+        stepY_ = stepY;
+    }
+    // On the screen, a raster the art comes back to is copied from its painting.
+    if (!ctx.snapshot && onWholePixels(ctx.cr)) {
+        const Rect ink = inkArea(moving_.get(), painted_, transform, Sampling::Bilinear);
+        BoundsBuilder onDevice;
+        if (!ink.isEmpty()) onDevice.add(ink, transform);
+        auto paint = [this](cairo_t* cr) { paintMovingImage(cr, 1, false); };
+        auto painting = movingPainting(rasterName(stepX, stepY, transform), ctx.redrawSerial, transform,
+                                       platform::display::PixelBox::around(onDevice, 1), paint);
+        if (painting) {
+            showPainting(ctx.cr, *painting, transform, ctx.alpha);
+            return;
+        }
+    }
+    paintMovingImage(ctx.cr, ctx.alpha, true);
 }
 
 Matrix BakedPicture::place(const Matrix& transform) const {
     if (!placedBefore_) {
         placedBefore_ = true;
-        shown_ = transform;
+        hasMoved_ = animated_;
+        shown_ = hasMoved_ ? snapped(transform, painted_) : transform;
     } else if (!unseenChange(shown_, transform, painted_)) {
         if (!wholePixelMove(shown_, transform) && !hasMoved_) {
             hasMoved_ = true;
             onDevice_.drop();
         }
-        shown_ = transform;
+        shown_ = hasMoved_ ? snapped(transform, painted_) : transform;
     }
     return shown_;
 }
@@ -220,8 +316,9 @@ void BakedPicture::addInkBounds(const Matrix& toTarget, BoundsBuilder& out) cons
     // near its ink (see Ink.h).
     const Surface* image = nullptr;
     if (hasMoved_) {
-        const bool sameSteps = stepFor(std::hypot(toTarget.a, toTarget.b), detail_) == stepX_ &&
-                               stepFor(std::hypot(toTarget.c, toTarget.d), detail_) == stepY_;
+        const double slack = snapSlack(painted_);
+        const bool sameSteps = stepFor(std::hypot(toTarget.a, toTarget.b), detail_, slack) == stepX_ &&
+                               stepFor(std::hypot(toTarget.c, toTarget.d), detail_, slack) == stepY_;
         if (moving_ && sameSteps) image = &moving_;
     } else if (full_) {
         image = &full_;
@@ -252,6 +349,11 @@ bool BakedPicture::paintsAlphaDirectly() const { return graphics().empty(); }
 std::shared_ptr<platform::display::Shape> bakedShape(const std::string& key, Rect box, const Painter& paint,
                                                      double detail) {
     return std::make_shared<BakedPicture>(key, box, box, paint, detail);
+}
+
+std::shared_ptr<platform::display::Shape> animatedShape(const std::string& key, Rect box, const Painter& paint,
+                                                        double detail) {
+    return std::make_shared<BakedPicture>(key, box, box, paint, detail, true);
 }
 
 std::shared_ptr<platform::display::Shape> bleedingShape(const std::string& key, Rect box, double bleed,

@@ -12,6 +12,13 @@
 // small to see (a resting body's solver noise) count as standing still. The stage's redraw
 // tells the art of every move (showThrough), also where the frame does not show it.
 //
+// Moving art is shown through its transform snapped to eighths of a pixel and to a grid of
+// scale and turn finer than a 32nd of a pixel at its corners, so that a place it comes back
+// to is painted to the same bit: on the screen, from the second redraw that shows it there
+// on, it is copied from the painting kept of it (see MovingPaintings.h). Turned art is
+// resampled by the game's own loop (platform/display/Compositing.h). A frame of an animation
+// (animatedShape) is moving art from its first frame.
+//
 // Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
 // paint the art through their own transforms; they are no moves. There still art is copied
 // from the painting shared by every picture of it where the bitmap is still empty (see
@@ -31,8 +38,9 @@ class BakedPicture final : public platform::display::Shape {
 public:
     // `box`: the bounds; `painted`: the area the art is painted in (the box, or more for art
     // that bleeds past it); `detail`: the image pixels per unit of the full image.
+    // `animated`: a frame of an animation, shown as moving art from the first (see Baked.h).
     BakedPicture(std::string key, platform::display::Rect box, platform::display::Rect painted, Painter paint,
-                 double detail);
+                 double detail, bool animated = false);
 
     // The image at full detail, and the image that moving art was last painted from (null
     // until they are first needed).
@@ -52,6 +60,8 @@ public:
     // that is not scaled) is painted from.
     void bakeMovingImage() const;
     const Surface& movingImage() const { return moving_; }
+    // Whether it is a frame of an animation, shown as moving art from the first.
+    bool animated() const { return animated_; }
 
 protected:
     void drawContent(const platform::display::DrawContext& ctx,
@@ -75,6 +85,11 @@ private:
     // Both paint through the context's current matrix, which is the shape's transform.
     void paintStill(const platform::display::DrawContext& ctx) const;
     void paintMoving(const platform::display::DrawContext& ctx, const platform::display::Matrix& transform) const;
+    // Paints the image that moving art is painted from, clipped to its ink or not.
+    void paintMovingImage(cairo_t* cr, double alpha, bool clip) const;
+    // The name of the raster of moving art painted from its image at these steps of detail
+    // through the snapped transform `shown`.
+    std::string rasterName(int stepX, int stepY, const platform::display::Matrix& shown) const;
     // The image moving art is painted from at these steps of detail.
     Surface movingImageAt(int stepX, int stepY) const;
 
@@ -83,6 +98,7 @@ private:
     platform::display::Rect painted_;
     Painter paint_;
     double detail_;
+    bool animated_;
     mutable Surface full_;
     mutable Surface moving_;
     // The steps of moving_'s detail along x and y.

@@ -6,7 +6,8 @@ std::shared_ptr<platform::display::MovieClip> bakedClip(const std::string& key, 
                                                         int frames, const FramePainter& paint, double detail) {
     auto clip = std::make_shared<platform::display::MovieClip>();
     for (int f = 1; f <= frames; ++f) {
-        auto shape = bakedShape(key + "#" + std::to_string(f), box, [paint, f](cairo_t* cr) { paint(cr, f); }, detail);
+        auto shape =
+            animatedShape(key + "#" + std::to_string(f), box, [paint, f](cairo_t* cr) { paint(cr, f); }, detail);
         clip->addFrame({shape});
     }
     return clip;

@@ -137,13 +137,13 @@ std::shared_ptr<platform::display::MovieClip> barrelClip(const std::string& name
             const double heat = (f - 1.0) / GLOW_FRAMES;
             const double grow = 1 + 0.04 * (f - 1) * ((f % 2) ? 1 : 0.5);
             const Rect box = centred(w * 1.6, h * 1.6);
-            clip->addFrame({bakedShape(name + "#" + std::to_string(f), box, [=](cairo_t* cr) {
+            clip->addFrame({animatedShape(name + "#" + std::to_string(f), box, [=](cairo_t* cr) {
                 cairo_scale(cr, grow, grow);
                 paint(cr, w, h, heat);
             })});
         } else {
             const double t = (f - 2.0 - GLOW_FRAMES) / (17 - 2 - GLOW_FRAMES);
-            clip->addFrame({bakedShape("Blast#" + std::to_string(f), centred(180, 190), [t](cairo_t* cr) {
+            clip->addFrame({animatedShape("Blast#" + std::to_string(f), centred(180, 190), [t](cairo_t* cr) {
                 paintBlast(cr, t, 7);
             })});
         }

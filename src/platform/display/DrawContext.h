@@ -2,6 +2,8 @@
 // What a display object's drawing hook receives besides its transform.
 #include <cairo.h>
 
+#include <cstdint>
+
 namespace platform::display {
 
 struct PixelBox;
@@ -19,6 +21,9 @@ struct DrawContext {
     // Set when only these pixels are drawn again (Stage::redraw): objects that paint wholly
     // outside them are passed by.
     const PixelBox* only = nullptr;
+    // The serial number of the stage's redraw this drawing is part of (0 outside one): art
+    // drawn again under another box of the same redraw shows the same moment.
+    std::uint64_t redrawSerial = 0;
 };
 
 }  // namespace platform::display

@@ -159,7 +159,7 @@ void Stage::deactivate() {
 
 void Stage::render(cairo_t* cr) const { paint(cr, nullptr); }
 
-void Stage::paint(cairo_t* cr, const PixelBox* only) const {
+void Stage::paint(cairo_t* cr, const PixelBox* only, std::uint64_t redrawSerial) const {
     cairo_save(cr);
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
@@ -170,6 +170,7 @@ void Stage::paint(cairo_t* cr, const PixelBox* only) const {
     DrawContext ctx;
     ctx.cr = cr;
     ctx.only = only;
+    ctx.redrawSerial = redrawSerial;
     DisplayObject::render(ctx, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
     cairo_restore(cr);
 }
@@ -206,12 +207,14 @@ const BitmapData& Stage::redraw() {
         redrawnBoxes_ = changed_.coveringBoxes(MOST_BOXES);
     }
     if (redrawnBoxes_.empty()) return *kept_;
+    static std::uint64_t redraws = 0;
+    const std::uint64_t serial = ++redraws;
     cairo_t* cr = cairo_create(kept_->surface());
     for (const PixelBox& box : redrawnBoxes_) {
         cairo_save(cr);
         cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
         cairo_clip(cr);
-        paint(cr, whole ? nullptr : &box);
+        paint(cr, whole ? nullptr : &box, serial);
         cairo_restore(cr);
     }
     cairo_destroy(cr);

@@ -85,7 +85,7 @@ public:
 private:
     // The background and the tree, with cr's current transform as the stage's; with `only`,
     // objects that paint wholly outside it are passed by.
-    void paint(cairo_t* cr, const PixelBox* only) const;
+    void paint(cairo_t* cr, const PixelBox* only, std::uint64_t redrawSerial = 0) const;
     void updateOver(DisplayObject* target, double x, double y);
     DisplayObject* targetAt(double x, double y);
     // Every pointer event's start: notes the position, finds the target (kept alive in `hold`

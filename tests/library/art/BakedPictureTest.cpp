@@ -15,6 +15,7 @@
 
 #include "library/art/Baked.h"
 #include "library/art/BakedPicture.h"
+#include "library/art/MovingPaintings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -379,6 +380,63 @@ TEST(BleedingArt, PaintsPastItsBoxWithTheBoxAsItsBounds) {
         EXPECT_EQ(pixels.getPixel32(20 - 8, 60), 0u);  // past it
         EXPECT_EQ(pixels.getPixel32(20 + 50, 20 + 88), 0u);
     }
+    library::art::clearBakedArt();
+}
+
+// A clip's frame is shown for a moment, mostly once: it is painted from the image baked for
+// its size on the screen from its first frame on, and looks like its art. A snapshot taken
+// before it was ever shown paints it as the still picture.
+TEST(AnimatedBakedArt, IsPaintedAsMovingArtFromItsFirstFrame) {
+    library::art::clearBakedArt();
+    auto snapshotFirst = library::art::animatedShape("test.frame", BOX, paintArt);
+    BitmapData texture(100, 80, false, 0xFF000000);
+    const Matrix shift = Matrix::identity().translate(50.5, 40.25);
+    texture.draw(*snapshotFirst, &shift);
+    EXPECT_EQ(baked(snapshotFirst).movingImage(), nullptr);
+
+    const Placement p{"", 119.7, 120.4, 25, 0.8, 0.8, 1, 0, 0};
+    auto picture = library::art::animatedShape("test.frame", BOX, paintArt);
+    const auto scene = placed(picture, p);
+    expectLooksAlike(*drawn(scene), *reference(p));
+    EXPECT_EQ(widthOf(baked(picture).movingImage()), 85);
+    library::art::clearBakedArt();
+}
+
+// A walking monster comes back to the same few places at the same eighths of a pixel: from
+// the second redraw that shows a place on, it is copied from the painting kept of it, with
+// the pixels it was painted with in place.
+TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
+    library::art::clearBakedArt();
+    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
+    Placement p{"", 120.3, 110.6, 12, 1, 1, 1, 0, 0};
+    const auto scene = placed(picture, p);
+    platform::display::Stage stage(SIZE, SIZE);
+    stage.setBackgroundColor(0);
+    stage.addChild(scene);
+    stage.redraw();
+    auto frameAt = [&](double x) {
+        p.x = x;
+        place(*picture, p);
+        const BitmapData& kept = stage.redraw();
+        auto copy = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
+        cairo_t* cr = cairo_create(copy->surface());
+        cairo_set_source_surface(cr, kept.surface(), 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy->surface());
+        return copy;
+    };
+    const auto inPlace = frameAt(120.8);
+    EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
+    frameAt(121.55);
+    const auto secondTime = frameAt(120.8);
+    EXPECT_GT(library::art::movingPaintingBytes(), 0u);
+    frameAt(121.55);
+    const auto copied = frameAt(120.8);
+    EXPECT_TRUE(samePixels(*inPlace, *secondTime));
+    EXPECT_TRUE(samePixels(*inPlace, *copied));
+    stage.removeChild(scene);
     library::art::clearBakedArt();
 }
 

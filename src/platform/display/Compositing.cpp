@@ -1,0 +1,350 @@
+#include "platform/display/Compositing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::display {
+
+namespace {
+
+// The target's pixels: the surface's pixel (x + ox, y + oy) is device pixel (x, y).
+struct Target {
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0;
+    int ox = 0;
+    int oy = 0;
+    // The clip, in device pixels, inside the surface.
+    std::vector<PixelBox> clip;
+
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + oy) * stride) + ox;
+    }
+    void markChanged(const PixelBox& box) const {
+        cairo_surface_mark_dirty_rectangle(surface, box.left, box.top, box.width(), box.height());
+    }
+};
+
+bool whole(double v) { return v == std::floor(v) && std::abs(v) < 1e7; }
+
+bool targetOf(cairo_t* cr, Target& t) {
+    cairo_surface_t* s = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(s, &ox, &oy);
+    cairo_surface_get_device_scale(s, &sx, &sy);
+    if (!whole(ox) || !whole(oy) || sx != 1 || sy != 1) return false;
+    cairo_surface_flush(s);
+    t.surface = s;
+    t.data = cairo_image_surface_get_data(s);
+    t.stride = cairo_image_surface_get_stride(s);
+    t.ox = static_cast<int>(ox);
+    t.oy = static_cast<int>(oy);
+    if (!t.data) return false;
+    const PixelBox surface{-t.ox, -t.oy, cairo_image_surface_get_width(s) - t.ox,
+                           cairo_image_surface_get_height(s) - t.oy};
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool ok = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) {
+            ok = false;
+            break;
+        }
+        const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+        const PixelBox box = PixelBox{x, y, x + static_cast<int>(r.width), y + static_cast<int>(r.height)}.intersected(surface);
+        if (!box.empty()) t.clip.push_back(box);
+    }
+    cairo_rectangle_list_destroy(list);
+    return ok;
+}
+
+// Each channel of `x` times a / 255, rounded.
+inline std::uint32_t times(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t rb = (x & 0x00ff00ffu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((x >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// A premultiplied pixel over another.
+inline void over(std::uint32_t& d, std::uint32_t s) {
+    const std::uint32_t a = s >> 24;
+    if (a == 255) {
+        d = s;
+    } else if (s != 0) {
+        d = s + times(d, 255 - a);
+    }
+}
+
+// The pixel between four, painted over `d` at opacity a8 / 255: `top` holds the top-left
+// pixel in its low half and the top-right one in its high half, `bottom` the two below; fx,
+// fy (0 to 127) are the sample's place between them in 128ths, as pixman weighs them.
+inline void overBetween(std::uint32_t& d, std::uint64_t top, std::uint64_t bottom, int fx, int fy, std::uint32_t a8) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    // Down, then across: each step a + (b - a) * f / 128.
+    const __m128i v = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(static_cast<short>(fy))), 7));
+    __m128i s = _mm_add_epi16(v, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(v, 8), v),
+                                                                   _mm_set1_epi16(static_cast<short>(fx))), 7));
+    const __m128i half = _mm_set1_epi16(0x80);
+    if (a8 < 255) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(static_cast<short>(a8))), half);
+        s = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    }
+    const auto pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255) {
+        d = pixel;
+    } else if (pixel != 0) {
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(under, _mm_set1_epi16(static_cast<short>(255 - alpha))), half);
+        m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+        d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(s, m), zero)));
+    }
+#else
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int tl = static_cast<int>((top >> shift) & 0xff), tr = static_cast<int>((top >> (shift + 32)) & 0xff);
+        const int bl = static_cast<int>((bottom >> shift) & 0xff), br = static_cast<int>((bottom >> (shift + 32)) & 0xff);
+        const int l = tl + (((bl - tl) * fy) >> 7), r = tr + (((br - tr) * fy) >> 7);
+        out |= static_cast<std::uint32_t>(l + (((r - l) * fx) >> 7)) << shift;
+    }
+    if (a8 < 255) out = times(out, a8);
+    over(d, out);
+#endif
+}
+
+#if defined(__SSE2__)
+// Four premultiplied pixels over four others, as over() paints each.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(0xff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    auto half4 = [&](__m128i s2, __m128i d2) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s2, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d2, _mm_xor_si128(a, full)), half);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(s2, t);
+    };
+    const __m128i lo = half4(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half4(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// The steps k of 0 <= k < n at which start + step * k may lie in [lo, hi), give or take one.
+void stepsWithin(double start, double step, double lo, double hi, int n, int& first, int& end) {
+    if (step == 0) {
+        if (start < lo - 1 || start >= hi + 1) end = first;
+        return;
+    }
+    double a = (lo - start) / step, b = (hi - start) / step;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, static_cast<int>(std::max(std::floor(a) - 1, -1.0)));
+    end = std::min(end, static_cast<int>(std::min(std::ceil(b) + 1, static_cast<double>(n))));
+}
+
+// x in 1/65536ths, rounded.
+inline std::int64_t fixed(double x) {
+    const double scaled = x * 65536;
+    return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
+struct Image {
+    const unsigned char* data;
+    int stride;
+    int width;
+    int height;
+
+    std::uint32_t at(int x, int y) const {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(height))
+            return 0;
+        return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+    }
+    // The two pixels from (x, y) on, the first in the low half, read as pair() reads them;
+    // x and y from -1.
+    std::uint64_t pair(int x, int y) const {
+        if (x >= 0 && y >= 0 && x + 1 < width && y < height) {
+            std::uint64_t two;
+            std::memcpy(&two, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, 8);
+            return two;
+        }
+        return at(x, y) | (static_cast<std::uint64_t>(at(x + 1, y)) << 32);
+    }
+};
+
+// A small image has most of its pixels at its edges, where each sample would be tested: it
+// keeps a copy of itself with a transparent pixel around it, so that each of a sample's four
+// pixels is read without a test (the image's pixel (x, y) is the copy's (x + 1, y + 1)).
+constexpr int MOST_FRAMED = 96 * 96;
+
+struct Framed {
+    std::vector<std::uint32_t> pixels;
+    // The image's size; a row of the copy holds width + 2 pixels.
+    int width = 0;
+    int height = 0;
+
+    // The two pixels from the image's (x, y) on, the first in the low half; x and y from -1.
+    std::uint64_t pair(int x, int y) const {
+        std::uint64_t two;
+        std::memcpy(&two, &pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width + 2) + (x + 1)], 8);
+        return two;
+    }
+};
+
+cairo_user_data_key_t FRAMED_KEY;
+
+// The framed copy of an image, made the first time and kept with it.
+const Framed* framedOf(cairo_surface_t* surface, const Image& image) {
+    if (auto* kept = static_cast<const Framed*>(cairo_surface_get_user_data(surface, &FRAMED_KEY))) return kept;
+    auto framed = std::make_unique<Framed>();
+    framed->width = image.width;
+    framed->height = image.height;
+    const auto pitch = static_cast<std::size_t>(image.width + 2);
+    framed->pixels.assign(pitch * static_cast<std::size_t>(image.height + 2), 0);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&framed->pixels[static_cast<std::size_t>(y + 1) * pitch + 1],
+                    image.data + static_cast<std::ptrdiff_t>(y) * image.stride, static_cast<std::size_t>(image.width) * 4);
+    }
+    if (cairo_surface_set_user_data(surface, &FRAMED_KEY, framed.get(),
+                                    [](void* p) { delete static_cast<Framed*>(p); }) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    return framed.release();
+}
+
+bool readableImage(cairo_surface_t* image, Image& out) {
+    if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32)
+        return false;
+    cairo_surface_flush(image);
+    out = {cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+           cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
+    return out.data != nullptr && out.width > 0 && out.height > 0;
+}
+
+std::uint32_t alphaByte(double alpha) { return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+// Paints the rows of `within` under the target's clip from `src`, shown through the inverse of
+// `toImage`, at opacity a8 / 255.
+template <class Pixels>
+bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within, std::uint32_t a8) {
+    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
+    for (const PixelBox& clip : target.clip) {
+        const PixelBox box = clip.intersected(within);
+        if (box.empty()) continue;
+        for (int y = box.top; y < box.bottom; ++y) {
+            // The sample of a device pixel's centre, half a pixel up and left of the image
+            // pixel whose centre weighs most; only the pixels whose sample touches the image.
+            const double cx = box.left + 0.5, cy = y + 0.5;
+            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx - 0.5;
+            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty - 0.5;
+            const int n = box.right - box.left;
+            int first = 0, end = n;
+            stepsWithin(u0, toImage.a, -1, src.width, n, first, end);
+            stepsWithin(v0, toImage.b, -1, src.height, n, first, end);
+            if (first >= end) continue;
+            std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
+            std::uint32_t* out = target.row(y);
+            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
+                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
+                if (i < -1 || j < -1 || i >= src.width || j >= src.height) continue;
+                const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
+                if ((top | bottom) == 0) continue;
+                overBetween(out[x], top, bottom, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f, a8);
+            }
+        }
+        target.markChanged(box);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
+                        const PixelBox& within, double alpha) {
+    Image src{};
+    if (!readableImage(image, src) || !(area.width > 0 && area.height > 0)) return false;
+    if (!(static_cast<double>(src.width) * src.height < (1 << 26))) return false;
+    // Device -> image pixels.
+    Matrix toImage = Matrix::identity()
+                         .scale(area.width / src.width, area.height / src.height)
+                         .translate(area.x, area.y)
+                         .concat(toDevice);
+    const double det = toImage.a * toImage.d - toImage.b * toImage.c;
+    if (!(det != 0 && std::isfinite(det))) return false;
+    toImage = toImage.inverted();
+    constexpr double FAR = 1 << 14;
+    const double steps[] = {toImage.a, toImage.b, toImage.c, toImage.d, toImage.tx / FAR, toImage.ty / FAR};
+    for (double v : steps) {
+        if (!(std::abs(v) < FAR)) return false;
+    }
+    Target target;
+    if (!targetOf(cr, target)) return false;
+    const std::uint32_t a8 = alphaByte(alpha);
+    if (a8 == 0) return true;
+    const Framed* framed = src.width * src.height <= MOST_FRAMED ? framedOf(image, src) : nullptr;
+    if (framed) return paintRows(target, *framed, toImage, within, a8);
+    return paintRows(target, src, toImage, within, a8);
+}
+
+bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, double alpha) {
+    Image src{};
+    if (!readableImage(picture, src)) return false;
+    if (!(std::abs(left) < (1 << 28) && std::abs(top) < (1 << 28))) return false;
+    Target target;
+    if (!targetOf(cr, target)) return false;
+    const std::uint32_t a8 = alphaByte(alpha);
+    if (a8 == 0) return true;
+    const PixelBox held{left, top, left + src.width, top + src.height};
+    for (const PixelBox& clip : target.clip) {
+        const PixelBox box = clip.intersected(held);
+        if (box.empty()) continue;
+        for (int y = box.top; y < box.bottom; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(src.data + static_cast<std::ptrdiff_t>(y - top) * src.stride);
+            std::uint32_t* out = target.row(y);
+            int x = box.left;
+#if defined(__SSE2__)
+            if (a8 == 255) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+                for (; x + 4 <= box.right; x += 4) {
+                    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + (x - left)));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
+                    auto* to = reinterpret_cast<__m128i*>(out + x);
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+                        _mm_storeu_si128(to, s);
+                    } else {
+                        _mm_storeu_si128(to, over4(s, _mm_loadu_si128(to)));
+                    }
+                }
+            }
+#endif
+            for (; x < box.right; ++x) {
+                const std::uint32_t s = from[x - left];
+                if (s == 0) continue;
+                over(out[x], a8 < 255 ? times(s, a8) : s);
+            }
+        }
+        target.markChanged(box);
+    }
+    return true;
+}
+
+}  // namespace platform::display
