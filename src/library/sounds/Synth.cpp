@@ -63,7 +63,7 @@ std::shared_ptr<const platform::audio::SoundData> Mix::finish(double peak) const
     for (std::size_t i = 0; i < left_.size(); ++i) {
         loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
     }
-    const double scale = loudest > 0 ? peak / loudest : 0;
+    const double scale = loudest > 0 ? kMixShare * peak / loudest : 0;
     auto data = std::make_shared<platform::audio::SoundData>();
     data->samples.resize(left_.size() * platform::audio::kChannels);
     for (std::size_t i = 0; i < left_.size(); ++i) {

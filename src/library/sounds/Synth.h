@@ -14,6 +14,13 @@ namespace library::sounds {
 inline constexpr double kRate = platform::audio::kSampleRate;
 inline constexpr double kTwoPi = 6.283185307179586;
 
+// The share of full scale that the loudest sound may reach. The mixer adds up every sound
+// that plays and clips what passes full scale; at this share all seven effects started in one
+// frame over either track stay below it (the levels' loudest moments, barrels going off
+// together with pings and the music, reach about 0.6 of it). The levels of the sounds against
+// one another are the peaks given to `finish`.
+inline constexpr double kMixShare = 0.3;
+
 // White noise in [-1, 1) from a fixed seed, the same on every run.
 class Noise {
 public:
@@ -48,7 +55,8 @@ public:
     void add(double at, double seconds, double pan, const std::function<double(double)>& voice);
     // Adds a sound rendered beforehand (mono), scaled by `gain`, starting at `at`.
     void add(double at, const std::vector<float>& mono, double gain, double pan);
-    // Scales the mix so that its loudest sample reaches `peak`, then converts it.
+    // Scales the mix so that its loudest sample reaches `peak` (at most 1) of the share of
+    // full scale one sound may take, then converts it.
     std::shared_ptr<const platform::audio::SoundData> finish(double peak) const;
 
 private:

@@ -74,7 +74,7 @@ TEST_F(SoundLibrary, EveryNameMakesAnAudibleUnclippedSound) {
         const auto samples = played(*sound);
         ASSERT_NE(samples, nullptr);
         const Level level = measure(*samples);
-        EXPECT_GT(level.rms, 0.02) << "audible";
+        EXPECT_GT(level.rms, 0.01) << "audible";
         EXPECT_LT(level.peak, 0.95) << "unclipped";
     }
     EXPECT_EQ(library::soundNames().size(), 9u);
@@ -90,7 +90,7 @@ TEST_F(SoundLibrary, EffectsAreShortAndDistinct) {
         SCOPED_TRACE(i);
         const Level level = measure(*effects[i]);
         EXPECT_LE(effects[i]->seconds(), 1.5);
-        EXPECT_GT(level.rms, 0.02);
+        EXPECT_GT(level.rms, 0.01);
         EXPECT_LT(level.peak, 0.95);
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(effects[i]->samples, effects[j]->samples);
     }
