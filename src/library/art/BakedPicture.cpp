@@ -274,7 +274,8 @@ Matrix BakedPicture::place(const Matrix& transform) const {
         shown_ = hasMoved_ ? snapped(transform, painted_) : transform;
         // Placed again in the same redraw, it is painted as it was first placed in it.
         if (redraw != fastIn_) {
-            fast_ = hasMoved_ && (shown_.b != 0 || shown_.c != 0) && fastChange(before, shown_, painted_);
+            fast_ = hasMoved_ && (shown_.b != 0 || shown_.c != 0) && fastChange(before, shown_, painted_) &&
+                    !heldSmoothInMotion();
             fastIn_ = redraw;
         }
     } else if (redraw != fastIn_) {

@@ -24,7 +24,9 @@
 // pixel rather than four: at that speed the eye sees no edge soften or step, and such a
 // raster seldom comes back to be copied. It is painted again, bilinearly, in the first frame
 // it moves slower or rests. Every drawing of the art in a frame, by parts or whole, makes the
-// same choice. Art that is not turned (a bolt in flight) keeps its copied paintings.
+// same choice. Art that is not turned (a bolt in flight) keeps its copied paintings, and art
+// inside something smooth in motion (the gun and its arrows, which the player watches while
+// aiming) is always painted bilinearly.
 //
 // Snapshots (a level's static layers, a wood body's texture, a photograph of the screen)
 // paint the art through their own transforms; they are no moves. There still art is copied

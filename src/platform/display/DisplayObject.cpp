@@ -121,6 +121,13 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
 }
 
+bool DisplayObject::heldSmoothInMotion() const {
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o->smoothInMotion_) return true;
+    }
+    return false;
+}
+
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }

@@ -55,6 +55,12 @@ public:
     void setColorTransform(const ColorTransform& ct);
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Art the player watches while it moves (the gun as it is aimed): the art inside it keeps
+    // its smooth look in fast motion instead of a cheaper painting.
+    bool smoothInMotion() const { return smoothInMotion_; }
+    void setSmoothInMotion(bool v) { smoothInMotion_ = v; }
+    // Whether it or an ancestor is smooth in motion.
+    bool heldSmoothInMotion() const;
 
     // Size of the bounds (with line widths) in the parent's coordinates.
     double width() const;
@@ -164,6 +170,7 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool smoothInMotion_ = false;
     std::string name_;
     ColorTransform colorTransform_;
     DisplayObjectContainer* parent_ = nullptr;

@@ -63,6 +63,7 @@ void Game::gunrotation() {
         if (library) arrowsshow_ = std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(library::symbols::ARROWS));
         if (!arrowsshow_) arrowsshow_ = std::make_shared<platform::display::MovieClip>();
         arrowsshow_->setMouseEnabled(false);
+        arrowsshow_->setSmoothInMotion(true);
         arrowsshow_->setMouseChildren(false);
         arrowsshow_->setX(gun.x() + 50);
         arrowsshow_->setY(gun.y());

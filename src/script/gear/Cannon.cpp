@@ -40,6 +40,8 @@ void Cannon::initGun() {
             gun = std::dynamic_pointer_cast<MovieClip>(picture->getChildByName("gun"));
     }
     if (!gun) debugGun();
+    // The player watches the gun while aiming it: it stays smooth however fast it turns.
+    gun->setSmoothInMotion(true);
 }
 
 void Cannon::debugGun() {

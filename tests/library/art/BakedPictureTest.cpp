@@ -510,4 +510,30 @@ TEST(MovingBakedArt, FastIsPaintedByTheNearestPixelAndBilinearlyOnceItRests) {
     library::art::clearBakedArt();
 }
 
+// The gun the player aims keeps its smooth look however fast it turns: art inside something
+// smooth in motion is painted as the same art arriving slowly is, never by the nearest pixel.
+TEST(MovingBakedArt, ArtSmoothInMotionKeepsItsLookWhenFast) {
+    library::art::clearBakedArt();
+    const Placement start{"", 100.3, 100.6, 12, 1, 1, 1, 0, 0};
+    OnStage held(start, false), slow(start, false);
+    held.scene->setSmoothInMotion(true);
+    Placement p = start;
+    std::unique_ptr<BitmapData> fast;
+    for (int frame = 1; frame <= 4; ++frame) {
+        p.x += 3.2;
+        p.rotation += 4;
+        fast = held.frameAt(p);
+    }
+    constexpr int STEPS = 40;
+    std::unique_ptr<BitmapData> slowly;
+    for (int step = 1; step <= STEPS; ++step) {
+        Placement q = start;
+        q.x += (p.x - start.x) * step / STEPS;
+        q.rotation += (p.rotation - start.rotation) * step / STEPS;
+        slowly = slow.frameAt(q);
+    }
+    EXPECT_TRUE(samePixels(*fast, *slowly));
+    library::art::clearBakedArt();
+}
+
 }  // namespace
