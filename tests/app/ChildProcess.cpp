@@ -109,8 +109,11 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string* why) {
         return nullptr;
     }
     constexpr int kDisplayFd = 3;
+    // -noreset: by default the server resets when its last client leaves, and refuses
+    // clients while it does; the probe below would leave it resetting just as the game
+    // connects.
     auto server = ChildProcess::start("Xvfb", {"-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1024x768x24",
-                                               "-nolisten", "tcp"},
+                                               "-nolisten", "tcp", "-noreset"},
                                       {}, {}, pipeEnds[1], kDisplayFd);
     ::close(pipeEnds[1]);
     std::string number;
