@@ -330,32 +330,41 @@ bool imageTransform(const Image& src, const Rect& area, const Matrix& toDevice, 
     return true;
 }
 
+// What painting a turned image takes: its pixels, the device-to-image transform, the target
+// and the opacity as a byte. False when our loops cannot paint it (cairo paints it instead).
+struct TurnedPaint {
+    Image src{};
+    Matrix toImage;
+    Target target;
+    std::uint32_t a8 = 0;
+};
+
+bool setUpTurned(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice, double alpha,
+                 TurnedPaint& out) {
+    if (!readableImage(image, out.src) || !imageTransform(out.src, area, toDevice, out.toImage)) return false;
+    if (!targetOf(cr, out.target)) return false;
+    out.a8 = alphaByte(alpha);
+    return true;
+}
+
 }  // namespace
 
 bool paintImageNearest(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
                        const PixelBox& within, double alpha) {
-    Image src{};
-    Matrix toImage;
-    if (!readableImage(image, src) || !imageTransform(src, area, toDevice, toImage)) return false;
-    Target target;
-    if (!targetOf(cr, target)) return false;
-    const std::uint32_t a8 = alphaByte(alpha);
-    if (a8 == 0) return true;
-    return paintRowsNearest(target, src, toImage, within, a8);
+    TurnedPaint p;
+    if (!setUpTurned(cr, image, area, toDevice, alpha, p)) return false;
+    if (p.a8 == 0) return true;
+    return paintRowsNearest(p.target, p.src, p.toImage, within, p.a8);
 }
 
 bool paintImageBilinear(cairo_t* cr, cairo_surface_t* image, const Rect& area, const Matrix& toDevice,
                         const PixelBox& within, double alpha) {
-    Image src{};
-    Matrix toImage;
-    if (!readableImage(image, src) || !imageTransform(src, area, toDevice, toImage)) return false;
-    Target target;
-    if (!targetOf(cr, target)) return false;
-    const std::uint32_t a8 = alphaByte(alpha);
-    if (a8 == 0) return true;
-    const Framed* framed = src.width * src.height <= MOST_FRAMED ? framedOf(image, src) : nullptr;
-    if (framed) return paintRows(target, *framed, toImage, within, a8);
-    return paintRows(target, src, toImage, within, a8);
+    TurnedPaint p;
+    if (!setUpTurned(cr, image, area, toDevice, alpha, p)) return false;
+    if (p.a8 == 0) return true;
+    const Framed* framed = p.src.width * p.src.height <= MOST_FRAMED ? framedOf(image, p.src) : nullptr;
+    if (framed) return paintRows(p.target, *framed, p.toImage, within, p.a8);
+    return paintRows(p.target, p.src, p.toImage, within, p.a8);
 }
 
 bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, double alpha) {

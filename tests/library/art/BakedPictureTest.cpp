@@ -402,44 +402,6 @@ TEST(AnimatedBakedArt, IsPaintedAsMovingArtFromItsFirstFrame) {
     library::art::clearBakedArt();
 }
 
-// A walking monster comes back to the same few places at the same eighths of a pixel: from
-// the second redraw that shows a place on, it is copied from the painting kept of it, with
-// the pixels it was painted with in place.
-TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
-    library::art::clearBakedArt();
-    auto picture = library::art::bakedShape("test.art", BOX, paintArt);
-    Placement p{"", 120.3, 110.6, 12, 1, 1, 1, 0, 0};
-    const auto scene = placed(picture, p);
-    platform::display::Stage stage(SIZE, SIZE);
-    stage.setBackgroundColor(0);
-    stage.addChild(scene);
-    stage.redraw();
-    auto frameAt = [&](double x) {
-        p.x = x;
-        place(*picture, p);
-        const BitmapData& kept = stage.redraw();
-        auto copy = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
-        cairo_t* cr = cairo_create(copy->surface());
-        cairo_set_source_surface(cr, kept.surface(), 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(copy->surface());
-        return copy;
-    };
-    const auto inPlace = frameAt(120.8);
-    EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
-    frameAt(121.55);
-    const auto secondTime = frameAt(120.8);
-    EXPECT_GT(library::art::movingPaintingBytes(), 0u);
-    frameAt(121.55);
-    const auto copied = frameAt(120.8);
-    EXPECT_TRUE(samePixels(*inPlace, *secondTime));
-    EXPECT_TRUE(samePixels(*inPlace, *copied));
-    stage.removeChild(scene);
-    library::art::clearBakedArt();
-}
-
 // A copy of what a stage's redraw keeps.
 std::unique_ptr<BitmapData> copyOf(const BitmapData& kept) {
     auto copy = std::make_unique<BitmapData>(SIZE, SIZE, true, 0);
@@ -470,6 +432,29 @@ struct OnStage {
         return copyOf(stage.redraw());
     }
 };
+
+// A walking monster comes back to the same few places at the same eighths of a pixel: from
+// the second redraw that shows a place on, it is copied from the painting kept of it, with
+// the pixels it was painted with in place.
+TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
+    library::art::clearBakedArt();
+    Placement p{"", 120.3, 110.6, 12, 1, 1, 1, 0, 0};
+    OnStage walking(p, false);
+    auto frameAt = [&](double x) {
+        p.x = x;
+        return walking.frameAt(p);
+    };
+    const auto inPlace = frameAt(120.8);
+    EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
+    frameAt(121.55);
+    const auto secondTime = frameAt(120.8);
+    EXPECT_GT(library::art::movingPaintingBytes(), 0u);
+    frameAt(121.55);
+    const auto copied = frameAt(120.8);
+    EXPECT_TRUE(samePixels(*inPlace, *secondTime));
+    EXPECT_TRUE(samePixels(*inPlace, *copied));
+    library::art::clearBakedArt();
+}
 
 // A tumbling piece that moves by more than a pixel a frame is painted with the nearest image
 // pixel, and still looks like its art; the first frame it rests it is painted bilinearly, as

@@ -114,31 +114,43 @@ Matrix transformOf(const Turn& t) {
     return Matrix::identity().scale(t.scaleX, t.scaleY).rotate(t.degrees * std::numbers::pi / 180).translate(t.x, t.y);
 }
 
+using ImagePainter = bool (*)(cairo_t*, cairo_surface_t*, const Rect&, const Matrix&, const PixelBox&, double);
+
+// The turn painted by one of our loops and by cairo with the filter that loop stands for.
+struct PaintedBoth {
+    Surface ours, theirs;
+};
+
+PaintedBoth paintBoth(const Turn& t, ImagePainter loop, cairo_filter_t filter) {
+    const Surface img = image(t.imageWidth, t.imageHeight);
+    PaintedBoth out{target(), target()};
+    cairo_t* cr = cairo_create(out.ours.s);
+    EXPECT_TRUE(loop(cr, img.s, AREA, transformOf(t), EVERYWHERE, t.alpha));
+    cairo_destroy(cr);
+    cr = cairo_create(out.theirs.s);
+    paintByCairo(cr, img.s, transformOf(t), t.alpha, filter);
+    cairo_destroy(cr);
+    return out;
+}
+
+const Turn TURNS[] = {Turn{"Turned", 30, 1, 1, 60.3, 58.6, 1, 40, 30},
+                      Turn{"TurnedBackAtAFraction", -100, 1, 1, 61.7, 59.2, 1, 40, 30},
+                      Turn{"MirroredAndTurned", 12, -1, 1, 60.5, 60.5, 1, 40, 30},
+                      Turn{"FromASmallerImage", 45, 1.1, 1.1, 59.4, 60.9, 1, 29, 22},
+                      Turn{"FromALargerImage", 170, 0.8, 0.8, 60.1, 60.1, 1, 60, 45},
+                      Turn{"StretchedUnevenly", 75, 1.6, 0.7, 60.2, 60.7, 1, 40, 30},
+                      Turn{"FromAnImageOfManyPixels", 60, 1, 1, 60.2, 59.9, 1, 200, 150},
+                      Turn{"HalfFaded", 20, 1, 1, 60.6, 59.3, 0.5, 40, 30}};
+
 class BilinearPainting : public testing::TestWithParam<Turn> {};
 
 // Half a pixel off, a turn the wrong way or a wrong weight would show on the hard edges.
 TEST_P(BilinearPainting, PaintsWhatCairosBilinearFilterPaints) {
-    const Turn& t = GetParam();
-    const Surface img = image(t.imageWidth, t.imageHeight);
-    const Surface ours = target(), theirs = target();
-    cairo_t* cr = cairo_create(ours.s);
-    ASSERT_TRUE(platform::display::paintImageBilinear(cr, img.s, AREA, transformOf(t), EVERYWHERE, t.alpha));
-    cairo_destroy(cr);
-    cr = cairo_create(theirs.s);
-    paintByCairo(cr, img.s, transformOf(t), t.alpha);
-    cairo_destroy(cr);
-    EXPECT_LE(worstChannel(ours, theirs), 3);
+    const PaintedBoth painted = paintBoth(GetParam(), platform::display::paintImageBilinear, CAIRO_FILTER_BILINEAR);
+    EXPECT_LE(worstChannel(painted.ours, painted.theirs), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, BilinearPainting,
-                         testing::Values(Turn{"Turned", 30, 1, 1, 60.3, 58.6, 1, 40, 30},
-                                         Turn{"TurnedBackAtAFraction", -100, 1, 1, 61.7, 59.2, 1, 40, 30},
-                                         Turn{"MirroredAndTurned", 12, -1, 1, 60.5, 60.5, 1, 40, 30},
-                                         Turn{"FromASmallerImage", 45, 1.1, 1.1, 59.4, 60.9, 1, 29, 22},
-                                         Turn{"FromALargerImage", 170, 0.8, 0.8, 60.1, 60.1, 1, 60, 45},
-                                         Turn{"StretchedUnevenly", 75, 1.6, 0.7, 60.2, 60.7, 1, 40, 30},
-                                         Turn{"FromAnImageOfManyPixels", 60, 1, 1, 60.2, 59.9, 1, 200, 150},
-                                         Turn{"HalfFaded", 20, 1, 1, 60.6, 59.3, 0.5, 40, 30}),
+INSTANTIATE_TEST_SUITE_P(Turns, BilinearPainting, testing::ValuesIn(TURNS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class NearestPainting : public testing::TestWithParam<Turn> {};
@@ -147,33 +159,17 @@ class NearestPainting : public testing::TestWithParam<Turn> {};
 // takes it: a pixel off or a turn the wrong way would move whole edges. Only a centre that
 // lies within rounding of an image pixel's edge may take its neighbour.
 TEST_P(NearestPainting, PaintsWhatCairosNearestFilterPaints) {
-    const Turn& t = GetParam();
-    const Surface img = image(t.imageWidth, t.imageHeight);
-    const Surface ours = target(), theirs = target();
-    cairo_t* cr = cairo_create(ours.s);
-    ASSERT_TRUE(platform::display::paintImageNearest(cr, img.s, AREA, transformOf(t), EVERYWHERE, t.alpha));
-    cairo_destroy(cr);
-    cr = cairo_create(theirs.s);
-    paintByCairo(cr, img.s, transformOf(t), t.alpha, CAIRO_FILTER_NEAREST);
-    cairo_destroy(cr);
+    const PaintedBoth painted = paintBoth(GetParam(), platform::display::paintImageNearest, CAIRO_FILTER_NEAREST);
     int differing = 0;
     for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) differing += ours.at(x, y) != theirs.at(x, y);
+        for (int x = 0; x < SIZE; ++x) differing += painted.ours.at(x, y) != painted.theirs.at(x, y);
     }
     EXPECT_LE(differing, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, NearestPainting,
-                         testing::Values(Turn{"Turned", 30, 1, 1, 60.3, 58.6, 1, 40, 30},
-                                         Turn{"TurnedBackAtAFraction", -100, 1, 1, 61.7, 59.2, 1, 40, 30},
-                                         Turn{"MirroredAndTurned", 12, -1, 1, 60.5, 60.5, 1, 40, 30},
-                                         Turn{"FromASmallerImage", 45, 1.1, 1.1, 59.4, 60.9, 1, 29, 22},
-                                         Turn{"FromALargerImage", 170, 0.8, 0.8, 60.1, 60.1, 1, 60, 45},
-                                         Turn{"StretchedUnevenly", 75, 1.6, 0.7, 60.2, 60.7, 1, 40, 30},
-                                         Turn{"HalfFaded", 20, 1, 1, 60.6, 59.3, 0.5, 40, 30}),
+INSTANTIATE_TEST_SUITE_P(Turns, NearestPainting, testing::ValuesIn(TURNS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using ImagePainter = bool (*)(cairo_t*, cairo_surface_t*, const Rect&, const Matrix&, const PixelBox&, double);
 
 // The context's clip and the given pixels both bound what either loop paints.
 TEST(ImagePaintingBounds, PaintsOnlyInsideTheClipAndTheGivenPixels) {
