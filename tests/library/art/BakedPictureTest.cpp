@@ -456,6 +456,20 @@ TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
     library::art::clearBakedArt();
 }
 
+// The last frame of the picture moved from `start` to `end` in steps that move no corner by
+// a pixel.
+std::unique_ptr<BitmapData> arrivedSlowly(OnStage& on, const Placement& start, const Placement& end) {
+    constexpr int STEPS = 40;
+    std::unique_ptr<BitmapData> last;
+    for (int step = 1; step <= STEPS; ++step) {
+        Placement q = start;
+        q.x += (end.x - start.x) * step / STEPS;
+        q.rotation += (end.rotation - start.rotation) * step / STEPS;
+        last = on.frameAt(q);
+    }
+    return last;
+}
+
 // A tumbling piece that moves by more than a pixel a frame is painted with the nearest image
 // pixel, and still looks like its art; the first frame it rests it is painted bilinearly, as
 // the same piece that came there slowly is. Drawn by parts or whole, every frame is the same.
@@ -477,14 +491,7 @@ TEST(MovingBakedArt, FastIsPaintedByTheNearestPixelAndBilinearlyOnceItRests) {
     EXPECT_TRUE(samePixels(*resting, *byParts.frameAt(p)));
 
     // The same way in steps that move no corner by a pixel.
-    constexpr int STEPS = 40;
-    std::unique_ptr<BitmapData> slowly;
-    for (int step = 1; step <= STEPS; ++step) {
-        Placement q = start;
-        q.x += (p.x - start.x) * step / STEPS;
-        q.rotation += (p.rotation - start.rotation) * step / STEPS;
-        slowly = slow.frameAt(q);
-    }
+    const auto slowly = arrivedSlowly(slow, start, p);
     EXPECT_TRUE(samePixels(*resting, *slowly));
     EXPECT_FALSE(samePixels(*fast, *slowly));
     // Its edges step by whole pixels where the art's would soften; a shift or a wrong turn
@@ -509,14 +516,7 @@ TEST(MovingBakedArt, ArtSmoothInMotionKeepsItsLookWhenFast) {
         p.rotation += 4;
         fast = held.frameAt(p);
     }
-    constexpr int STEPS = 40;
-    std::unique_ptr<BitmapData> slowly;
-    for (int step = 1; step <= STEPS; ++step) {
-        Placement q = start;
-        q.x += (p.x - start.x) * step / STEPS;
-        q.rotation += (p.rotation - start.rotation) * step / STEPS;
-        slowly = slow.frameAt(q);
-    }
+    const auto slowly = arrivedSlowly(slow, start, p);
     EXPECT_TRUE(samePixels(*fast, *slowly));
     library::art::clearBakedArt();
 }
