@@ -116,6 +116,16 @@ TEST_F(AimingTest, TheArrowsAppearAtTheFirstAimingAndHideOnRelease) {
     EXPECT_FALSE(arrows->visible());
 }
 
+// The player watches the gun and its arrows while aiming: the level's own cannon marks them
+// to stay smooth however fast they turn; the cannon's body around them is not marked.
+TEST_F(AimingTest, TheGunAndItsArrowsStaySmoothInMotion) {
+    drag(around(100, 0), {around(100, 25)});
+    EXPECT_TRUE(field.game().cannon->gun->heldSmoothInMotion());
+    ASSERT_NE(field.game().arrowsshow(), nullptr);
+    EXPECT_TRUE(field.game().arrowsshow()->heldSmoothInMotion());
+    EXPECT_FALSE(field.game().cannon->sprite->heldSmoothInMotion());
+}
+
 TEST_F(AimingTest, ACannonPlacedTurnedAimsFromItsOwnRestDirection) {
     PlayField turned(openField(-90));
     // The pivot now lies 50 px above the centre.
