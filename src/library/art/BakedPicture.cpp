@@ -249,9 +249,20 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
         BoundsBuilder onDevice;
         if (!ink.isEmpty()) onDevice.add(ink, transform);
         auto paint = [this](cairo_t* cr) { paintMovingImage(cr, 1, false); };
-        auto painting = movingPainting(rasterName(stepX, stepY, transform), ctx.redrawSerial, transform,
-                                       platform::display::PixelBox::around(onDevice, 1), paint);
-        if (painting) {
+        const platform::display::PixelBox needed = platform::display::PixelBox::around(onDevice, 1);
+        if (!keepsMovingPainting(needed)) {
+            // Large art come to rest (a panel that slid in) keeps one painting of its own
+            // while it stays where it is.
+            const platform::display::ContentKey key{reinterpret_cast<std::uintptr_t>(moving_.get()), 0};
+            auto box = [&needed](const Matrix&, BoundsBuilder& out) {
+                out.add(Rect{static_cast<double>(needed.left), static_cast<double>(needed.top),
+                             static_cast<double>(needed.width()), static_cast<double>(needed.height())},
+                        Matrix::identity());
+            };
+            auto draw = [this](const DrawContext& c, const Matrix&) { paintMovingImage(c.cr, 1, false); };
+            if (onDevice_.paint(ctx, transform, key, box, draw)) return;
+        } else if (auto painting = movingPainting(rasterName(stepX, stepY, transform), ctx.redrawSerial, transform,
+                                                  needed, paint)) {
             showPainting(ctx.cr, *painting, transform, ctx.alpha);
             return;
         }

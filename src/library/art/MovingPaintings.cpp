@@ -22,6 +22,11 @@ constexpr std::size_t BUDGET = 2u << 20;
 constexpr long MOST_PIXELS = 128 * 128;
 // Rasters painted once are remembered up to this many; then they are forgotten together.
 constexpr std::size_t MOST_SEEN = 4096;
+// A raster counts as coming back when it comes back within this many redraws (three seconds
+// of play): the art that keeps coming back does so within a swing of a chain or a step of a
+// walk, while a place taken again much later (the same moment of a level played again) is
+// seldom taken a third time.
+constexpr std::uint64_t RECENT = 120;
 
 struct Kept {
     PaintingCache paintings{BUDGET};
@@ -49,10 +54,18 @@ std::optional<Painting> movingPainting(const std::string& name, std::uint64_t re
         return std::nullopt;
     }
     if (seen->second == redrawSerial) return std::nullopt;
+    if (redrawSerial - seen->second > RECENT) {
+        seen->second = redrawSerial;
+        return std::nullopt;
+    }
     k.seen.erase(seen);
     std::optional<Painting> painting = makePainting(shown, needed, paint);
     if (painting) k.paintings.keep(name, *painting);
     return painting;
+}
+
+bool keepsMovingPainting(const PixelBox& needed) {
+    return static_cast<long>(needed.width()) * needed.height() <= MOST_PIXELS;
 }
 
 void showPainting(cairo_t* cr, const Painting& painting, const Matrix& shown, double alpha) {

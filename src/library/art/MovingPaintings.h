@@ -21,12 +21,15 @@ namespace library::art {
 
 // The painting kept under `name`, made by `paint` (which paints the art through the context's
 // current matrix `shown`) over the device pixels `needed` when `name` was asked for in an
-// earlier redraw than `redrawSerial`; none before, when the caller paints the art in place
+// earlier redraw than `redrawSerial`, lately; none before, when the caller paints the art in place
 // (a raster shown for one moment only, as an effect's frame, is never kept). Outside a
 // redraw (serial 0) only a kept painting is given.
 std::optional<Painting> movingPainting(const std::string& name, std::uint64_t redrawSerial,
                                        const platform::display::Matrix& shown,
                                        const platform::display::PixelBox& needed, const Painter& paint);
+
+// Whether a painting over `needed` is small enough to be kept among the others.
+bool keepsMovingPainting(const platform::display::PixelBox& needed);
 
 // Shows a painting made through a transform of the same raster as `shown`, under the
 // context's clip, at `alpha`.

@@ -410,4 +410,24 @@ bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, do
     return true;
 }
 
+bool copyPixelsAt(cairo_t* cr, cairo_surface_t* picture, int left, int top) {
+    Image src{};
+    if (!readableImage(picture, src)) return false;
+    if (!(std::abs(left) < (1 << 28) && std::abs(top) < (1 << 28))) return false;
+    Target target;
+    if (!targetOf(cr, target)) return false;
+    const PixelBox held{left, top, left + src.width, top + src.height};
+    for (const PixelBox& clip : target.clip) {
+        const PixelBox box = clip.intersected(held);
+        if (box.empty()) continue;
+        const auto bytes = static_cast<std::size_t>(box.width()) * sizeof(std::uint32_t);
+        for (int y = box.top; y < box.bottom; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(src.data + static_cast<std::ptrdiff_t>(y - top) * src.stride);
+            std::memcpy(target.row(y) + box.left, from + (box.left - left), bytes);
+        }
+        target.markChanged(box);
+    }
+    return true;
+}
+
 }  // namespace platform::display

@@ -34,4 +34,8 @@ bool paintImageNearest(cairo_t* cr, cairo_surface_t* image, const Rect& area, co
 // Paints `picture` by whole pixels, its top-left pixel on device pixel (left, top), at `alpha`.
 bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, double alpha);
 
+// Puts the pixels of `picture` in place of the target's, by whole pixels, its top-left pixel on
+// device pixel (left, top).
+bool copyPixelsAt(cairo_t* cr, cairo_surface_t* picture, int left, int top);
+
 }  // namespace platform::display

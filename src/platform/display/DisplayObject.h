@@ -186,6 +186,7 @@ private:
     friend class DisplayObjectContainer;
     friend class Redraw;
     friend class Stage;
+    friend class Underlay;
 };
 
 }  // namespace platform::display

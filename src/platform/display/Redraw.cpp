@@ -18,9 +18,20 @@ std::uint64_t Redraw::startRedraw() { return ++redraws; }
 std::uint64_t Redraw::redrawUnderWay() { return redraws; }
 
 void Redraw::collect(DisplayObject& root, std::uint64_t frame, bool scanPixels, bool everything,
-                     PixelRegion& changed) {
-    Pass pass{frame, scanPixels, changed};
+                     PixelRegion& changed, std::optional<PaintPlace>* firstChange) {
+    Pass pass{frame, scanPixels, changed, {}, firstChange};
+    if (firstChange) firstChange->reset();
     visit(root, Matrix::identity(), everything ? LOOK_CHANGED : 0, pass);
+}
+
+void Redraw::noteChangeHere(Pass& pass, const DisplayObjectContainer* inside) {
+    if (!pass.first || pass.first->has_value()) return;
+    PaintPlace& place = pass.first->emplace();
+    place.steps = pass.path;
+    if (inside) {
+        const auto& children = inside->children_;
+        place.steps.push_back({inside, 0, children.empty() ? nullptr : children.front().get()});
+    }
 }
 
 void Redraw::visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t inherited, Pass& pass) {
@@ -35,7 +46,10 @@ void Redraw::visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t 
     const Matrix toDevice = o.matrix().concat(parentToDevice);
     const bool shown = o.visible_ && o.alpha_ > 0 && toDevice.isInvertible();
     // What it painted before; an ancestor whose look changed has taken that already.
-    if (drawnBefore && ((own & LOOK_CHANGED) || !shown) && !(inherited & LOOK_CHANGED)) pass.changed.add(d.box);
+    if (drawnBefore && ((own & LOOK_CHANGED) || !shown) && !(inherited & LOOK_CHANGED)) {
+        pass.changed.add(d.box);
+        noteChangeHere(pass);
+    }
     d.frame = pass.frame;
     DisplayObjectContainer* container = o.asContainer_;
     if (!shown) {
@@ -58,6 +72,7 @@ void Redraw::visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t 
             d.content = PixelBox::around(ink, MARGIN);
             d.transform = painted;
             pass.changed.add(d.content);
+            noteChangeHere(pass);
         }
     }
     if (look) d.pixels = o.pixelsVersion();
@@ -65,13 +80,20 @@ void Redraw::visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t 
     PixelBox box = d.content;
     if (container) {
         for (const auto& left : container->leftAreas_) {
-            if (left.frame == pass.frame) pass.changed.add(left.box);
+            if (left.frame == pass.frame) {
+                pass.changed.add(left.box);
+                noteChangeHere(pass, container);
+            }
         }
         container->leftAreas_.clear();
         const std::uint8_t down = look ? LOOK_CHANGED : (all & MOVED);
-        for (const auto& child : container->children_) {
-            visit(*child, toDevice, down, pass);
-            if (child->drawn_.shown) box = box.united(child->drawn_.box);
+        const auto& children = container->children_;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            DisplayObject& child = *children[i];
+            pass.path.push_back({container, i, &child});
+            visit(child, toDevice, down, pass);
+            pass.path.pop_back();
+            if (child.drawn_.shown) box = box.united(child.drawn_.box);
         }
     }
     d.box = box;

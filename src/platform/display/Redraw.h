@@ -12,8 +12,11 @@
 // pixels that change are seen by every object that shows them: after any bitmap changed, the
 // walk compares every object's pixelsVersion() with the one it was drawn with.
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PaintPlace.h"
 #include "platform/display/PixelRegion.h"
 
 namespace platform::display {
@@ -25,9 +28,11 @@ public:
 
     // Adds to `changed` the pixels of the kept frame `frame` that the tree under `root`
     // changed since it was last drawn on that frame, and notes the tree as drawn now.
-    // With `everything`, every object is taken as changed (a frame drawn whole).
+    // With `everything`, every object is taken as changed (a frame drawn whole). With
+    // `firstChange`, gives the first place in paint order where anything changed (what lies
+    // before it is painted as on the last redraw), or leaves it empty when nothing did.
     static void collect(DisplayObject& root, std::uint64_t frame, bool scanPixels, bool everything,
-                        PixelRegion& changed);
+                        PixelRegion& changed, std::optional<PaintPlace>* firstChange = nullptr);
     // A serial number for a kept frame that nothing was drawn on yet.
     static std::uint64_t newFrame();
     // Counts the stages' redraws: the first starts a new one and gives its number, the
@@ -41,7 +46,12 @@ private:
         std::uint64_t frame;
         bool scanPixels;
         PixelRegion& changed;
+        // The way down to the object being visited, and where the first change was met.
+        std::vector<PaintPlace::Step> path;
+        std::optional<PaintPlace>* first;
     };
+    // Notes a change at the object being visited (or, `inside`, just before its children).
+    static void noteChangeHere(Pass& pass, const DisplayObjectContainer* inside = nullptr);
     static void visit(DisplayObject& o, const Matrix& parentToDevice, std::uint8_t inherited, Pass& pass);
 };
 

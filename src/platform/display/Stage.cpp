@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -191,6 +192,7 @@ const BitmapData& Stage::redraw() {
     if (!kept_) kept_ = std::make_unique<BitmapData>(width_, height_, true, 0);
     const std::uint64_t serial = Redraw::startRedraw();
     const bool whole = redrawWhole_ || keptSerial_ == 0 || (changes_ & (LOOK_CHANGED | MOVED));
+    std::optional<PaintPlace> firstChange;
     if (redrawWhole_) {
         // Drawn as render() draws; the objects' records are not kept up.
         keptSerial_ = 0;
@@ -198,12 +200,15 @@ const BitmapData& Stage::redraw() {
         if (whole) keptSerial_ = Redraw::newFrame();
         const std::uint64_t bitmapChanges = BitmapData::changesAnywhere();
         changed_.clear();
-        Redraw::collect(*this, keptSerial_, bitmapChanges != bitmapChangesSeen_, whole, changed_);
+        Redraw::collect(*this, keptSerial_, bitmapChanges != bitmapChangesSeen_, whole, changed_, &firstChange);
         bitmapChangesSeen_ = bitmapChanges;
     }
+    const Underlay::Scene scene{this, width_, height_, background_};
     if (whole) {
+        underlay_.forget();
         redrawnBoxes_.assign(1, all);
     } else {
+        underlay_.noteRedraw(scene, firstChange);
         changed_.intersect(all);
         redrawnBoxes_ = changed_.coveringBoxes(MOST_BOXES);
     }
@@ -213,7 +218,15 @@ const BitmapData& Stage::redraw() {
         cairo_save(cr);
         cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
         cairo_clip(cr);
-        paint(cr, whole ? nullptr : &box, serial);
+        if (!whole && underlay_.active()) {
+            DrawContext ctx;
+            ctx.cr = cr;
+            ctx.only = &box;
+            ctx.redrawSerial = serial;
+            underlay_.paintBox(scene, ctx, box);
+        } else {
+            paint(cr, whole ? nullptr : &box, serial);
+        }
         cairo_restore(cr);
     }
     cairo_destroy(cr);

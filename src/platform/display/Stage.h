@@ -32,6 +32,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PixelRegion.h"
+#include "platform/display/Underlay.h"
 
 namespace platform::display {
 
@@ -80,6 +81,8 @@ public:
     long redrawnPixels() const;
     // Whether every redraw draws the whole frame.
     bool redrawsWhole() const { return redrawWhole_; }
+    // The still bottom that redraws of parts copy (for tests).
+    const Underlay& underlay() const { return underlay_; }
     void setRedrawWhole(bool whole) { redrawWhole_ = whole; }
 
 private:
@@ -110,6 +113,8 @@ private:
     std::uint64_t bitmapChangesSeen_ = 0;
     PixelRegion changed_;
     std::vector<PixelBox> redrawnBoxes_;
+    // The still bottom of the kept frame, which redraws of parts copy instead of painting.
+    Underlay underlay_;
     bool redrawWhole_;
 };
 

@@ -456,6 +456,35 @@ TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
     library::art::clearBakedArt();
 }
 
+// A panel larger than the paintings kept of small moving art slides in and rests while a star
+// blinks over it: each redraw under the star shows the panel as it arrived (its own painting,
+// kept while it rests, shows the same pixels).
+TEST(MovingBakedArt, LargeArtComeToRestKeepsTheLookItArrivedWith) {
+    library::art::clearBakedArt();
+    Placement p{"", 60.3, 110.6, 0, 2, 2, 1, 0, 0};
+    OnStage panel(p, false);
+    auto star = std::make_shared<platform::display::Shape>();
+    star->graphics().beginFill(0xFFE040);
+    star->graphics().drawCircle(0, 0, 6);
+    star->setX(120);
+    star->setY(110);
+    panel.stage.addChild(star);
+    std::unique_ptr<BitmapData> arrived;
+    for (int step = 0; step <= 4; ++step) {
+        p.x = 60.3 + 15.25 * step;
+        arrived = panel.frameAt(p);
+    }
+    for (int rest = 1; rest <= 6; ++rest) {
+        star->setVisible(rest % 2 == 0);
+        const auto frame = panel.frameAt(p);
+        if (rest % 2 == 0) {
+            EXPECT_TRUE(samePixels(*frame, *arrived)) << "frame " << rest << " at rest";
+        }
+    }
+    panel.stage.removeChild(star);
+    library::art::clearBakedArt();
+}
+
 // The last frame of the picture moved from `start` to `end` in steps that move no corner by
 // a pixel.
 std::unique_ptr<BitmapData> arrivedSlowly(OnStage& on, const Placement& start, const Placement& end) {

@@ -48,6 +48,16 @@ TEST_F(MovingPaintings, ARasterIsKeptTheFirstTimeItComesBackInALaterRedraw) {
     EXPECT_EQ(library::art::movingPaintingBytes(), 32u * 4 * 32);
 }
 
+// The same moment of a level played again comes back long after: a raster counts as coming
+// back only within three seconds of redraws since it was last painted in place.
+TEST_F(MovingPaintings, ARasterBackOnlyLongAfterIsPaintedInPlaceAndKeptWhenItComesBackSoon) {
+    EXPECT_FALSE(movingPainting("late", 10, shown, needed, paint));
+    EXPECT_FALSE(movingPainting("late", 10 + 121, shown, needed, paint));
+    EXPECT_EQ(painted, 0);
+    EXPECT_TRUE(movingPainting("late", 10 + 121 + 120, shown, needed, paint));
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(MovingPaintings, OutsideARedrawNothingIsKept) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(movingPainting("b", 0, shown, needed, paint));
     EXPECT_EQ(painted, 0);
