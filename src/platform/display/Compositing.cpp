@@ -148,6 +148,36 @@ inline __m128i over4(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(__SSE2__)
+// Two neighbouring pixels between four each, painted over d[0] and d[1] as overBetween()
+// paints each, with the same arithmetic, in one pass.
+inline void overBetweenTwo(std::uint32_t* d, std::uint64_t top0, std::uint64_t bottom0, int fx0, int fy0,
+                           std::uint64_t top1, std::uint64_t bottom1, int fx1, int fy1, std::uint32_t a8) {
+    const __m128i zero = _mm_setzero_si128();
+    auto down = [&](std::uint64_t top, std::uint64_t bottom, int fy) {
+        const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+        return _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(static_cast<short>(fy))), 7));
+    };
+    const __m128i v0 = down(top0, bottom0, fy0), v1 = down(top1, bottom1, fy1);
+    const __m128i left = _mm_unpacklo_epi64(v0, v1), right = _mm_unpackhi_epi64(v0, v1);
+    const __m128i fx = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fx0)), _mm_set1_epi16(static_cast<short>(fx1)));
+    __m128i s = _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), fx), 7));
+    const __m128i half = _mm_set1_epi16(0x80);
+    if (a8 < 255) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(static_cast<short>(a8))), half);
+        s = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    }
+    // Each sample's alpha as it is stored (a sample over 255 is stored as 255).
+    s = _mm_unpacklo_epi8(_mm_packus_epi16(s, s), zero);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+    __m128i m = _mm_add_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, _mm_set1_epi16(0xff))), half);
+    m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(_mm_add_epi16(s, m), zero));
+}
+#endif
+
 // The steps k of 0 <= k < n at which start + step * k may lie in [lo, hi), give or take one.
 void stepsWithin(double start, double step, double lo, double hi, int n, int& first, int& end) {
     if (step == 0) {
@@ -262,13 +292,35 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
             std::uint32_t* out = target.row(y);
-            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
-                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
-                if (i < -1 || j < -1 || i >= src.width || j >= src.height) continue;
+            auto inside = [&](int i, int j) { return i >= -1 && j >= -1 && i < src.width && j < src.height; };
+            auto paintOne = [&](int x, std::int64_t pu, std::int64_t pv) {
+                const int i = static_cast<int>(pu >> 16), j = static_cast<int>(pv >> 16);
+                if (!inside(i, j)) return;
                 const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
-                if ((top | bottom) == 0) continue;
-                overBetween(out[x], top, bottom, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f, a8);
+                if ((top | bottom) == 0) return;
+                overBetween(out[x], top, bottom, static_cast<int>(pu >> 9) & 0x7f, static_cast<int>(pv >> 9) & 0x7f, a8);
+            };
+            int x = box.left + first;
+            const int stop = box.left + end;
+#if defined(__SSE2__)
+            // Two pixels at a time where both samples lie on the image.
+            for (; x + 1 < stop; x += 2, u += 2 * du, v += 2 * dv) {
+                const std::int64_t u1 = u + du, v1 = v + dv;
+                const int i0 = static_cast<int>(u >> 16), j0 = static_cast<int>(v >> 16);
+                const int i1 = static_cast<int>(u1 >> 16), j1 = static_cast<int>(v1 >> 16);
+                if (!inside(i0, j0) || !inside(i1, j1)) {
+                    paintOne(x, u, v);
+                    paintOne(x + 1, u1, v1);
+                    continue;
+                }
+                const std::uint64_t top0 = src.pair(i0, j0), bottom0 = src.pair(i0, j0 + 1);
+                const std::uint64_t top1 = src.pair(i1, j1), bottom1 = src.pair(i1, j1 + 1);
+                if ((top0 | bottom0 | top1 | bottom1) == 0) continue;
+                overBetweenTwo(out + x, top0, bottom0, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f,
+                               top1, bottom1, static_cast<int>(u1 >> 9) & 0x7f, static_cast<int>(v1 >> 9) & 0x7f, a8);
             }
+#endif
+            for (; x < stop; ++x, u += du, v += dv) paintOne(x, u, v);
         }
         target.markChanged(box);
     }
@@ -295,12 +347,37 @@ bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toI
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first) - 1, v = fixed(v0 + toImage.b * first) - 1;
             std::uint32_t* out = target.row(y);
-            for (int x = box.left + first; x < box.left + end; ++x, u += du, v += dv) {
-                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
+            // The image pixel under a sample, transparent off the image.
+            auto sample = [&](std::int64_t pu, std::int64_t pv) -> std::uint32_t {
+                const int i = static_cast<int>(pu >> 16), j = static_cast<int>(pv >> 16);
                 if (static_cast<unsigned>(i) >= static_cast<unsigned>(src.width) ||
                     static_cast<unsigned>(j) >= static_cast<unsigned>(src.height))
-                    continue;
-                const std::uint32_t s = src.at(i, j);
+                    return 0;
+                return reinterpret_cast<const std::uint32_t*>(src.data + static_cast<std::ptrdiff_t>(j) * src.stride)[i];
+            };
+            int x = box.left + first;
+            const int stop = box.left + end;
+#if defined(__SSE2__)
+            // Four pixels at a time, as paintPictureAt paints them.
+            if (a8 == 255) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+                for (; x + 4 <= stop; x += 4, u += 4 * du, v += 4 * dv) {
+                    const __m128i s = _mm_set_epi32(static_cast<int>(sample(u + 3 * du, v + 3 * dv)),
+                                                    static_cast<int>(sample(u + 2 * du, v + 2 * dv)),
+                                                    static_cast<int>(sample(u + du, v + dv)), static_cast<int>(sample(u, v)));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
+                    auto* to = reinterpret_cast<__m128i*>(out + x);
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+                        _mm_storeu_si128(to, s);
+                    } else {
+                        _mm_storeu_si128(to, over4(s, _mm_loadu_si128(to)));
+                    }
+                }
+            }
+#endif
+            for (; x < stop; ++x, u += du, v += dv) {
+                const std::uint32_t s = sample(u, v);
                 if (s == 0) continue;
                 over(out[x], a8 < 255 ? times(s, a8) : s);
             }
