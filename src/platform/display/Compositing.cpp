@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -151,12 +152,13 @@ inline __m128i over4(__m128i s, __m128i d) {
 #if defined(__SSE2__)
 // Two neighbouring pixels between four each, painted over d[0] and d[1] as overBetween()
 // paints each, with the same arithmetic, in one pass.
-inline void overBetweenTwo(std::uint32_t* d, std::uint64_t top0, std::uint64_t bottom0, int fx0, int fy0,
-                           std::uint64_t top1, std::uint64_t bottom1, int fx1, int fy1, std::uint32_t a8) {
+// Each pair is two pixels side by side in the low half of a register.
+inline void overBetweenTwo(std::uint32_t* d, __m128i top0, __m128i bottom0, int fx0, int fy0, __m128i top1,
+                           __m128i bottom1, int fx1, int fy1, std::uint32_t a8) {
     const __m128i zero = _mm_setzero_si128();
-    auto down = [&](std::uint64_t top, std::uint64_t bottom, int fy) {
-        const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    auto down = [&](__m128i top, __m128i bottom, int fy) {
+        const __m128i t = _mm_unpacklo_epi8(top, zero);
+        const __m128i b = _mm_unpacklo_epi8(bottom, zero);
         return _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(static_cast<short>(fy))), 7));
     };
     const __m128i v0 = down(top0, bottom0, fy0), v1 = down(top1, bottom1, fy1);
@@ -178,16 +180,32 @@ inline void overBetweenTwo(std::uint32_t* d, std::uint64_t top0, std::uint64_t b
 }
 #endif
 
+// A step along a row of device pixels through the image, with its inverse. A step too small
+// to move a sample by a pixel along a row of a million pixels counts as none.
+struct Step {
+    double inverse = 0;
+    bool flat = true;
+    explicit Step(double step) {
+        if (std::abs(step) >= 1e-9) {
+            inverse = 1 / step;
+            flat = false;
+        }
+    }
+};
+
 // The steps k of 0 <= k < n at which start + step * k may lie in [lo, hi), give or take one.
-void stepsWithin(double start, double step, double lo, double hi, int n, int& first, int& end) {
-    if (step == 0) {
+inline void stepsWithin(double start, const Step& along, double lo, double hi, int n, int& first, int& end) {
+    if (along.flat) {
         if (start < lo - 1 || start >= hi + 1) end = first;
         return;
     }
-    double a = (lo - start) / step, b = (hi - start) / step;
+    double a = (lo - start) * along.inverse, b = (hi - start) * along.inverse;
     if (a > b) std::swap(a, b);
-    first = std::max(first, static_cast<int>(std::max(std::floor(a) - 1, -1.0)));
-    end = std::min(end, static_cast<int>(std::min(std::ceil(b) + 1, static_cast<double>(n))));
+    // Far outside the row either way: nothing, or all of it.
+    a = std::clamp(a, -2.0, n + 2.0);
+    b = std::clamp(b, -2.0, n + 2.0);
+    first = std::max(first, static_cast<int>(a) - 2);
+    end = std::min(end, static_cast<int>(b) + 2);
 }
 
 // x in 1/65536ths, rounded.
@@ -231,10 +249,15 @@ struct Framed {
     int width = 0;
     int height = 0;
 
+    // The image's pixel (x, y) in the copy; x and y from -1.
+    const std::uint32_t* at(int x, int y) const {
+        return &pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width + 2) + (x + 1)];
+    }
+    std::ptrdiff_t pitch() const { return width + 2; }
     // The two pixels from the image's (x, y) on, the first in the low half; x and y from -1.
     std::uint64_t pair(int x, int y) const {
         std::uint64_t two;
-        std::memcpy(&two, &pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(width + 2) + (x + 1)], 8);
+        std::memcpy(&two, at(x, y), 8);
         return two;
     }
 };
@@ -276,6 +299,7 @@ std::uint32_t alphaByte(double alpha) { return static_cast<std::uint32_t>(std::l
 template <class Pixels>
 bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within, std::uint32_t a8) {
     const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
+    const Step alongU(toImage.a), alongV(toImage.b);
     for (const PixelBox& clip : target.clip) {
         const PixelBox box = clip.intersected(within);
         if (box.empty()) continue;
@@ -287,8 +311,8 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
             const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty - 0.5;
             const int n = box.right - box.left;
             int first = 0, end = n;
-            stepsWithin(u0, toImage.a, -1, src.width, n, first, end);
-            stepsWithin(v0, toImage.b, -1, src.height, n, first, end);
+            stepsWithin(u0, alongU, -1, src.width, n, first, end);
+            stepsWithin(v0, alongV, -1, src.height, n, first, end);
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
             std::uint32_t* out = target.row(y);
@@ -313,9 +337,22 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
                     paintOne(x + 1, u1, v1);
                     continue;
                 }
-                const std::uint64_t top0 = src.pair(i0, j0), bottom0 = src.pair(i0, j0 + 1);
-                const std::uint64_t top1 = src.pair(i1, j1), bottom1 = src.pair(i1, j1 + 1);
-                if ((top0 | bottom0 | top1 | bottom1) == 0) continue;
+                __m128i top0, bottom0, top1, bottom1;
+                if constexpr (std::is_same_v<Pixels, Framed>) {
+                    const std::uint32_t* p0 = src.at(i0, j0);
+                    const std::uint32_t* p1 = src.at(i1, j1);
+                    top0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0));
+                    bottom0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + src.pitch()));
+                    top1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1));
+                    bottom1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1 + src.pitch()));
+                } else {
+                    top0 = _mm_cvtsi64_si128(static_cast<long long>(src.pair(i0, j0)));
+                    bottom0 = _mm_cvtsi64_si128(static_cast<long long>(src.pair(i0, j0 + 1)));
+                    top1 = _mm_cvtsi64_si128(static_cast<long long>(src.pair(i1, j1)));
+                    bottom1 = _mm_cvtsi64_si128(static_cast<long long>(src.pair(i1, j1 + 1)));
+                }
+                const __m128i any = _mm_or_si128(_mm_or_si128(top0, bottom0), _mm_or_si128(top1, bottom1));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xffff) continue;
                 overBetweenTwo(out + x, top0, bottom0, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f,
                                top1, bottom1, static_cast<int>(u1 >> 9) & 0x7f, static_cast<int>(v1 >> 9) & 0x7f, a8);
             }
@@ -333,6 +370,7 @@ template <class Pixels>
 bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within,
                       std::uint32_t a8) {
     const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
+    const Step alongU(toImage.a), alongV(toImage.b);
     for (const PixelBox& clip : target.clip) {
         const PixelBox box = clip.intersected(within);
         if (box.empty()) continue;
@@ -342,8 +380,8 @@ bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toI
             const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty;
             const int n = box.right - box.left;
             int first = 0, end = n;
-            stepsWithin(u0, toImage.a, 0, src.width, n, first, end);
-            stepsWithin(v0, toImage.b, 0, src.height, n, first, end);
+            stepsWithin(u0, alongU, 0, src.width, n, first, end);
+            stepsWithin(v0, alongV, 0, src.height, n, first, end);
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first) - 1, v = fixed(v0 + toImage.b * first) - 1;
             std::uint32_t* out = target.row(y);
