@@ -208,6 +208,26 @@ inline void stepsWithin(double start, const Step& along, double lo, double hi, i
     end = std::min(end, static_cast<int>(b) + 2);
 }
 
+// Trims [first, end) to the steps k whose sample (u, v) + (k - first) * (du, dv), in 1/65536ths
+// of an image pixel, falls on a pixel (i, j) with lo <= i < width and lo <= j < height, and
+// moves (u, v) to the new first step. The samples along a row move in a straight line, so the
+// steps on the image are one run: its ends are found by testing from either end of the span,
+// which stepsWithin() found to within a step or two.
+inline void trimToImage(std::int64_t& u, std::int64_t& v, std::int64_t du, std::int64_t dv, int lo, int width,
+                        int height, int& first, int& end) {
+    auto on = [&](int k) {
+        const std::int64_t i = (u + (k - first) * du) >> 16, j = (v + (k - first) * dv) >> 16;
+        return i >= lo && j >= lo && i < width && j < height;
+    };
+    int a = first, b = end;
+    while (a < b && !on(a)) ++a;
+    while (b > a && !on(b - 1)) --b;
+    u += (a - first) * du;
+    v += (a - first) * dv;
+    first = a;
+    end = b;
+}
+
 // x in 1/65536ths, rounded.
 inline std::int64_t fixed(double x) {
     const double scaled = x * 65536;
@@ -315,28 +335,18 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
             stepsWithin(v0, alongV, -1, src.height, n, first, end);
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
+            // Every sample from here on touches the image: its four pixels lie in the copy.
+            trimToImage(u, v, du, dv, -1, src.width, src.height, first, end);
+            if (first >= end) continue;
             std::uint32_t* out = target.row(y);
-            auto inside = [&](int i, int j) { return i >= -1 && j >= -1 && i < src.width && j < src.height; };
-            auto paintOne = [&](int x, std::int64_t pu, std::int64_t pv) {
-                const int i = static_cast<int>(pu >> 16), j = static_cast<int>(pv >> 16);
-                if (!inside(i, j)) return;
-                const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
-                if ((top | bottom) == 0) return;
-                overBetween(out[x], top, bottom, static_cast<int>(pu >> 9) & 0x7f, static_cast<int>(pv >> 9) & 0x7f, a8);
-            };
             int x = box.left + first;
             const int stop = box.left + end;
 #if defined(__SSE2__)
-            // Two pixels at a time where both samples lie on the image.
+            // Two pixels at a time.
             for (; x + 1 < stop; x += 2, u += 2 * du, v += 2 * dv) {
                 const std::int64_t u1 = u + du, v1 = v + dv;
                 const int i0 = static_cast<int>(u >> 16), j0 = static_cast<int>(v >> 16);
                 const int i1 = static_cast<int>(u1 >> 16), j1 = static_cast<int>(v1 >> 16);
-                if (!inside(i0, j0) || !inside(i1, j1)) {
-                    paintOne(x, u, v);
-                    paintOne(x + 1, u1, v1);
-                    continue;
-                }
                 __m128i top0, bottom0, top1, bottom1;
                 if constexpr (std::is_same_v<Pixels, Framed>) {
                     const std::uint32_t* p0 = src.at(i0, j0);
@@ -357,7 +367,12 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
                                top1, bottom1, static_cast<int>(u1 >> 9) & 0x7f, static_cast<int>(v1 >> 9) & 0x7f, a8);
             }
 #endif
-            for (; x < stop; ++x, u += du, v += dv) paintOne(x, u, v);
+            for (; x < stop; ++x, u += du, v += dv) {
+                const int i = static_cast<int>(u >> 16), j = static_cast<int>(v >> 16);
+                const std::uint64_t top = src.pair(i, j), bottom = src.pair(i, j + 1);
+                if ((top | bottom) == 0) continue;
+                overBetween(out[x], top, bottom, static_cast<int>(u >> 9) & 0x7f, static_cast<int>(v >> 9) & 0x7f, a8);
+            }
         }
         target.markChanged(box);
     }
@@ -384,13 +399,12 @@ bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toI
             stepsWithin(v0, alongV, 0, src.height, n, first, end);
             if (first >= end) continue;
             std::int64_t u = fixed(u0 + toImage.a * first) - 1, v = fixed(v0 + toImage.b * first) - 1;
+            // Every sample from here on falls on an image pixel.
+            trimToImage(u, v, du, dv, 0, src.width, src.height, first, end);
+            if (first >= end) continue;
             std::uint32_t* out = target.row(y);
-            // The image pixel under a sample, transparent off the image.
             auto sample = [&](std::int64_t pu, std::int64_t pv) -> std::uint32_t {
                 const int i = static_cast<int>(pu >> 16), j = static_cast<int>(pv >> 16);
-                if (static_cast<unsigned>(i) >= static_cast<unsigned>(src.width) ||
-                    static_cast<unsigned>(j) >= static_cast<unsigned>(src.height))
-                    return 0;
                 return reinterpret_cast<const std::uint32_t*>(src.data + static_cast<std::ptrdiff_t>(j) * src.stride)[i];
             };
             int x = box.left + first;
