@@ -49,10 +49,11 @@ void setImageSource(cairo_t* cr, const Surface& image, const Rect& area) {
 // A resting body's solver noise moves and turns it by far less than a pixel from frame to
 // frame: a hanging chain's links shake by a few hundredths of a pixel and of a degree and
 // never fall asleep. A change of its transform that moves no corner of the art by more than
-// 1/8 pixel from where it was last shown is not shown: the art stays there and its picture on
-// the device serves on. Slow real motion is shown in eighths of a pixel.
+// a quarter of a pixel from where it was last shown is not shown: the art stays there and its
+// picture on the device serves on. Slow real motion is shown in quarters of a pixel, which
+// no player tells from a smooth glide, and a swaying piece is painted again half as often.
 bool unseenChange(const Matrix& from, const Matrix& to, const Rect& area) {
-    constexpr double PIXEL = 1.0 / 8;
+    constexpr double PIXEL = 1.0 / 4;
     for (const Point corner : {Point{area.left(), area.top()}, Point{area.right(), area.top()},
                                Point{area.left(), area.bottom()}, Point{area.right(), area.bottom()}}) {
         const Point a = from.transformPoint(corner), b = to.transformPoint(corner);

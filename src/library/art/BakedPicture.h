@@ -9,7 +9,8 @@
 // with a bilinear filter and no clip: that image covers the art's box exactly. Such art keeps
 // that one look when it comes to rest, instead of a new still painting each time it rests
 // (a swaying chain link would make and lose one every few frames). Moves and turns too
-// small to see (a resting body's solver noise) count as standing still. The stage's redraw
+// small to see (a resting body's solver noise, any move of less than a quarter of a pixel at
+// every corner) count as standing still. The stage's redraw
 // tells the art of every move (showThrough), also where the frame does not show it.
 //
 // Moving art is shown through its transform snapped to eighths of a pixel and to a grid of

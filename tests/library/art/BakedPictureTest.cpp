@@ -226,7 +226,12 @@ TEST(RestingBakedArt, ItsSolverNoiseRedrawsNothingAndAVisibleMoveIsDrawn) {
         stage.redraw();
         EXPECT_EQ(stage.redrawnPixels(), 0);
     }
-    p.x = rest.x + 0.25;
+    // A fifth of a pixel is less than a player sees; three tenths are drawn.
+    p.x = rest.x + 0.2;
+    place(*picture, p);
+    stage.redraw();
+    EXPECT_EQ(stage.redrawnPixels(), 0);
+    p.x = rest.x + 0.3;
     place(*picture, p);
     stage.redraw();
     EXPECT_GT(stage.redrawnPixels(), 0);
