@@ -23,8 +23,24 @@ struct Target {
     int stride = 0;
     int ox = 0;
     int oy = 0;
-    // The clip, in device pixels, inside the surface.
-    std::vector<PixelBox> clip;
+    // The clip, in device pixels, inside the surface: mostly one box, kept without an
+    // allocation of its own.
+    struct Clip {
+        PixelBox first[2];
+        std::vector<PixelBox> more;
+        std::size_t count = 0;
+        void push_back(const PixelBox& box) {
+            if (count < 2) {
+                first[count] = box;
+            } else {
+                if (more.empty()) more.assign(first, first + 2);
+                more.push_back(box);
+            }
+            ++count;
+        }
+        const PixelBox* begin() const { return count <= 2 ? first : more.data(); }
+        const PixelBox* end() const { return begin() + count; }
+    } clip;
 
     std::uint32_t* row(int y) const {
         return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + oy) * stride) + ox;
@@ -53,10 +69,13 @@ bool targetOf(cairo_t* cr, Target& t) {
     if (!t.data) return false;
     const PixelBox surface{-t.ox, -t.oy, cairo_image_surface_get_width(s) - t.ox,
                            cairo_image_surface_get_height(s) - t.oy};
-    cairo_save(cr);
+    // The clip in device pixels: read through no transform (setting the matrix back costs less
+    // than saving and restoring the whole state).
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
+    cairo_set_matrix(cr, &userToDevice);
     bool ok = list->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; ok && i < list->num_rectangles; ++i) {
         const cairo_rectangle_t& r = list->rectangles[i];
