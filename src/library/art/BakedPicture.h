@@ -15,7 +15,7 @@
 //
 // Moving art is shown through its transform snapped to eighths of a pixel and to a grid of
 // scale and turn finer than a 32nd of a pixel at its corners, so that a place it comes back
-// to is painted to the same bit: on the screen, from the second redraw that shows it there
+// to is painted to the same bit: on the screen, from the third redraw that shows it there
 // on, it is copied from the painting kept of it (see MovingPaintings.h). Turned art is
 // resampled by the game's own loop (platform/display/Compositing.h). A frame of an animation
 // (animatedShape) is moving art from its first frame.

@@ -27,11 +27,20 @@ constexpr std::size_t MOST_SEEN = 4096;
 // walk, while a place taken again much later (the same moment of a level played again) is
 // seldom taken a third time.
 constexpr std::uint64_t RECENT = 120;
+// A painting is made the third time a raster is shown (each time soon after the last): a
+// raster shown only twice is painted in place both times, which costs less than making and
+// copying a painting of it once.
+constexpr int SHOWINGS = 3;
 
 struct Kept {
     PaintingCache paintings{BUDGET};
-    // Rasters painted in place, with the redraw that first painted them.
-    std::map<std::string, std::uint64_t, std::less<>> seen;
+    // Rasters painted in place: the redraw that last painted them and how many redraws in a
+    // row, each soon after the one before, did.
+    struct Seen {
+        std::uint64_t redraw = 0;
+        int times = 0;
+    };
+    std::map<std::string, Seen, std::less<>> seen;
 };
 
 Kept& kept() {
@@ -50,14 +59,14 @@ std::optional<Painting> movingPainting(const std::string& name, std::uint64_t re
     auto seen = k.seen.find(name);
     if (seen == k.seen.end()) {
         if (k.seen.size() >= MOST_SEEN) k.seen.clear();
-        k.seen.emplace(name, redrawSerial);
+        k.seen.emplace(name, Kept::Seen{redrawSerial, 1});
         return std::nullopt;
     }
-    if (seen->second == redrawSerial) return std::nullopt;
-    if (redrawSerial - seen->second > RECENT) {
-        seen->second = redrawSerial;
-        return std::nullopt;
-    }
+    Kept::Seen& before = seen->second;
+    if (before.redraw == redrawSerial) return std::nullopt;
+    before.times = redrawSerial - before.redraw > RECENT ? 1 : before.times + 1;
+    before.redraw = redrawSerial;
+    if (before.times < SHOWINGS) return std::nullopt;
     k.seen.erase(seen);
     std::optional<Painting> painting = makePainting(shown, needed, paint);
     if (painting) k.paintings.keep(name, *painting);

@@ -439,7 +439,7 @@ struct OnStage {
 };
 
 // A walking monster comes back to the same few places at the same eighths of a pixel: from
-// the second redraw that shows a place on, it is copied from the painting kept of it, with
+// the third redraw that shows a place on, it is copied from the painting kept of it, with
 // the pixels it was painted with in place.
 TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
     library::art::clearBakedArt();
@@ -450,13 +450,15 @@ TEST(MovingBakedArt, APlaceItComesBackToIsCopiedWithTheSamePixels) {
         return walking.frameAt(p);
     };
     const auto inPlace = frameAt(120.8);
+    frameAt(121.55);
+    frameAt(120.8);
     EXPECT_EQ(library::art::movingPaintingBytes(), 0u);
     frameAt(121.55);
-    const auto secondTime = frameAt(120.8);
+    const auto thirdTime = frameAt(120.8);
     EXPECT_GT(library::art::movingPaintingBytes(), 0u);
     frameAt(121.55);
     const auto copied = frameAt(120.8);
-    EXPECT_TRUE(samePixels(*inPlace, *secondTime));
+    EXPECT_TRUE(samePixels(*inPlace, *thirdTime));
     EXPECT_TRUE(samePixels(*inPlace, *copied));
     library::art::clearBakedArt();
 }
