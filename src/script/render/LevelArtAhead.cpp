@@ -15,12 +15,15 @@
 #include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/SharedArt.h"
+#include "library/sounds/SoundLibrary.h"
 #include "library/art/BakedPicture.h"
 #include "library/art/SharedPainting.h"
 #include "library/stage/LevelArt.h"
 #include "parser/Simulator.h"
 #include "parser/display/LayerManager.h"
 #include "parser/utils/ImporterTrace.h"
+#include "script/constants/Names.h"
+#include "script/constants/Vars.h"
 #include "script/gameplay/ScoreSystem.h"
 #include "script/render/Render.h"
 
@@ -80,6 +83,53 @@ std::vector<art::BakedPicture::ImageOrder> missingImages(const pugi::xml_documen
     return orders;
 }
 
+// The kinds of monster that the level places, and whether it has barrels and lava.
+library::Cast castOf(const pugi::xml_document& document) {
+    library::Cast cast;
+    for (pugi::xpath_node found : document.select_nodes("//instance")) {
+        const pugi::xml_node instance = found.node();
+        const std::string_view name = instance.attribute("name").as_string();
+        if (name == constants::Names::BARREL || name == constants::Names::BARREL_2) cast.barrels = true;
+        if (name != constants::Names::MONSTER) continue;
+        for (pugi::xml_node var : instance.child("extensions").children("var")) {
+            if (std::string_view(var.attribute("name").as_string()) != constants::Vars::TYPE) continue;
+            const int kind = var.attribute("value").as_int();
+            if (std::find(cast.monsters.begin(), cast.monsters.end(), kind) == cast.monsters.end()) {
+                cast.monsters.push_back(kind);
+            }
+        }
+    }
+    // The lava, and the pictures of the bodies that move.
+    auto add = [&](pugi::xml_node sprite) {
+        const library::Cast::Picture picture{sprite.child("location").attribute("image").as_string(),
+                                             sprite.child("dimension").attribute("width").as_double(),
+                                             sprite.child("dimension").attribute("height").as_double()};
+        if (picture.image.empty() || !library::pictures().has(picture.image)) return;
+        if (std::find(cast.pictures.begin(), cast.pictures.end(), picture) == cast.pictures.end()) {
+            cast.pictures.push_back(picture);
+        }
+    };
+    for (pugi::xpath_node found : document.select_nodes("//sprite[location/@image='LavaSprite']")) {
+        cast.lava = true;
+        add(found.node());
+    }
+    const char* moving = ".//body[boolean/@static='false']/sprite[not(boolean/@render='true')]";
+    for (pugi::xpath_node found : document.select_nodes(moving)) add(found.node());
+    // Those of the bodies of the catalogue's templates it places (a monster's picture is its
+    // clip, whose deaths are above).
+    std::vector<std::string_view> placed;
+    for (pugi::xpath_node found : document.select_nodes("//instance")) {
+        const std::string_view name = found.node().attribute("name").as_string();
+        if (name == constants::Names::MONSTER || std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
+        placed.push_back(name);
+        for (pugi::xml_node template_ : levels::Levels::instances().document_element().child("instances").children("instance")) {
+            if (template_.attribute("name").as_string() != name) continue;
+            for (pugi::xpath_node sprite : template_.select_nodes(moving)) add(sprite.node());
+        }
+    }
+    return cast;
+}
+
 // The worker gives way to the game's own thread wherever they share a processor (on Linux a
 // thread has a nice value of its own).
 void giveWay() {
@@ -102,6 +152,8 @@ void LevelArtAhead::forgetIfArtWas() {
     level_ = 0;
     next_ = Next::LAUNCH;
     staticPart_.reset();
+    castDone_.clear();
+    castLevel_ = 0;
 }
 
 void LevelArtAhead::collect(bool wait) {
@@ -126,10 +178,18 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
     collect(false);
     if (!mayStep) return;
     const bool level = pickLevel(levels);
-    // The most likely level goes before the rest of the shared art, the others after it.
+    // The most likely level goes before the rest of the shared art, the sounds and its cast
+    // after it, the other levels after them.
     const bool first = level && level_ == levels.front();
-    if (level && (first || !sharedLeft_) && levelWork()) return;
-    if (sharedLeft_) sharedLeft_ = library::bakeSharedArtStep();
+    const bool castLeft = !levels.empty() && !castDone_.count(levels.front());
+    if (level && (first || (!sharedLeft_ && !soundsLeft_ && !castLeft)) && levelWork()) return;
+    if (sharedLeft_) {
+        sharedLeft_ = library::bakeSharedArtStep();
+    } else if (soundsLeft_) {
+        soundsLeft_ = library::synthesizeEffectStep();
+    } else if (castLeft) {
+        castWork(levels.front());
+    }
 }
 
 void LevelArtAhead::betweenLevelsFrame(int next) {
@@ -142,7 +202,31 @@ void LevelArtAhead::betweenLevelsFrame(int next) {
         next_ = Next::LAUNCH;
         staticPart_.reset();
     }
-    if (pickLevel({next})) levelWork();
+    if (pickLevel({next}) && levelWork()) return;
+    if (done_.count(next)) castWork(next);
+}
+
+bool LevelArtAhead::castWork(int level) {
+    if (castDone_.count(level)) return false;
+    if (castLevel_ != level) {
+        const pugi::xml_document* document = levels::Levels::level(level);
+        // As the levels' static art, the casts go on while the art kept stays within half of
+        // its budget.
+        if (!document || art::bakedBytes() > art::bakedBudget() / 2) {
+            castDone_.insert(level);
+            return false;
+        }
+        cast_ = castOf(*document);
+        castLevel_ = level;
+        castStep_ = 0;
+    }
+    const bool step = castStep_ < library::castArtSteps(cast_);
+    if (step) library::bakeCastArtStep(cast_, castStep_++);
+    if (castStep_ >= library::castArtSteps(cast_)) {
+        castDone_.insert(level);
+        castLevel_ = 0;
+    }
+    return step;
 }
 
 bool LevelArtAhead::levelWork() {
@@ -270,6 +354,10 @@ void LevelArtAhead::beforeStart(int level) {
 }
 
 bool LevelArtAhead::done(int level) const { return generation_ == art::bakedArtGeneration() && done_.count(level) != 0; }
+
+bool LevelArtAhead::castDone(int level) const {
+    return generation_ == art::bakedArtGeneration() && castDone_.count(level) != 0;
+}
 
 std::vector<int> likelyLevels(const gameplay::ScoreSystem& record) {
     const int opened = std::clamp(record.getOpened(), 1, gameplay::ScoreSystem::LEVELS);

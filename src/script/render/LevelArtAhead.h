@@ -19,6 +19,12 @@
 // The levels go on while the art kept stays within half of its budget. The level a player
 // chose on the win panel is baked the same way while the panel slides out.
 //
+// After the shared art, the menus synthesize the effect sounds, one a step, and bake the
+// moving art of the most likely level's cast (library/CastArt.h), a few frames a step; so is
+// the cast of the level chosen on the win panel, after its static layers. Then the other
+// levels' static layers follow. What is baked so is what the level's play would bake the
+// first time it shows it, the same images at the same sizes, only earlier.
+//
 // A level started before its art is baked bakes what is missing itself, as it always did.
 // The worker is waited for when its own level starts and when this goes (at quit); images it
 // painted after the baked art was forgotten are dropped.
@@ -32,6 +38,7 @@
 
 #include <pugixml.hpp>
 
+#include "library/CastArt.h"
 #include "library/art/Baked.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/PixelRegion.h"
@@ -62,6 +69,10 @@ public:
     // Whether the work on `level` is over since the art was last forgotten: its static layers
     // are baked, or it was left to bake them at its start.
     bool done(int level) const;
+    // Whether the moving art of `level`'s cast is baked since the art was last forgotten.
+    bool castDone(int level) const;
+    // Whether the shared art is baked and the effect sounds synthesized.
+    bool sharedDone() const { return generation_ == library::art::bakedArtGeneration() && !sharedLeft_ && !soundsLeft_; }
     // Whether the worker is painting.
     bool painting() const { return job_.has_value(); }
 
@@ -93,6 +104,8 @@ private:
     // A step of the level's work after its worker's; false when there was none to take.
     bool levelStep();
     bool pickLevel(const std::vector<int>& levels);
+    // A step of the work on `level`'s cast; false when there was none to take.
+    bool castWork(int level);
     // Starts the worker on the level's missing images; false when none are missing.
     bool launch();
     // Snapshots the static layer `index` of the level worked on; with a planner, only plans
@@ -101,6 +114,7 @@ private:
 
     std::uint64_t generation_ = 0;
     bool sharedLeft_ = true;
+    bool soundsLeft_ = true;
     bool noWorker_ = false;
     std::set<int> done_;
     int level_ = 0;
@@ -109,6 +123,11 @@ private:
     // The level's document with only its static layers' pictures left.
     std::unique_ptr<pugi::xml_document> staticPart_;
     std::optional<Job> job_;
+    // The casts baked, and the one being baked with its next step.
+    std::set<int> castDone_;
+    int castLevel_ = 0;
+    library::Cast cast_;
+    std::size_t castStep_ = 0;
 };
 
 // The levels a player with this record is most likely to start next: the first open level

@@ -1,0 +1,34 @@
+#pragma once
+// The moving art of a level's cast that its play shows only once it is under way: the death
+// of each of its kinds of monster by a falling load and by a bolt, by a barrel's blast where
+// the level has barrels, and in lava where it has lava; the pictures of its bodies that fall
+// or swing, and of its lava, at the sizes the level gives them. Play baked each image of it
+// the first time it was shown (a monster's frame takes a millisecond or so), in the frames
+// that the level's heaviest moments already fill; the menus bake it ahead, a few frames a
+// step.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace library {
+
+struct Cast {
+    std::vector<int> monsters;  // the kinds (1 to 4) of the level's monsters
+    bool barrels = false;
+    bool lava = false;
+    // A picture the level shows moving, by its symbol and the size it gives it.
+    struct Picture {
+        std::string image;
+        double width = 0;
+        double height = 0;
+        bool operator==(const Picture&) const = default;
+    };
+    std::vector<Picture> pictures;
+};
+
+// The steps that baking the cast's art takes.
+std::size_t castArtSteps(const Cast& cast);
+// Bakes step `step` (from 0) of the cast's art; nothing past the last.
+void bakeCastArtStep(const Cast& cast, std::size_t step);
+
+}  // namespace library
