@@ -1,7 +1,6 @@
 #include "library/CastArt.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "library/ArtPieces.h"
@@ -13,7 +12,7 @@ namespace library {
 
 namespace {
 
-// An animation of a monster's death, in steps of at most 8 frames.
+// An animation of a monster's death.
 struct Death {
     std::string_view label;
     int frames;
@@ -23,7 +22,10 @@ constexpr Death PRESS{"Press", 8};
 constexpr Death LASER{"Laser", 14};
 constexpr Death BARREL{"Barrel", 16};
 constexpr Death LAVA{"Lava", 16};
-constexpr int FRAMES_A_STEP = 8;
+// The frames of a step: a monster's frame takes about half a millisecond to paint, a frame of
+// lava at its size about as much.
+constexpr int MONSTER_FRAMES_A_STEP = 8;
+constexpr int PICTURE_FRAMES_A_STEP = 5;
 
 std::vector<Death> deaths(const Cast& cast) {
     std::vector<Death> out{PRESS, LASER};
@@ -32,59 +34,64 @@ std::vector<Death> deaths(const Cast& cast) {
     return out;
 }
 
-int stepsOf(const Death& death) { return (death.frames + FRAMES_A_STEP - 1) / FRAMES_A_STEP; }
-
-const std::string& symbolOf(int kind) {
-    static const std::string names[] = {"MonsterSprite_1", "MonsterSprite_2", "MonsterSprite_3", "MonsterSprite_4"};
-    return names[kind - 1];
+// The picture as the level's importer makes it, sized as the level gives it.
+std::shared_ptr<platform::display::DisplayObject> make(const CastStep& step) {
+    auto art = pictures().create(step.symbol);
+    if (!art) return nullptr;
+    art->setWidth(step.width);
+    art->setHeight(step.height);
+    return art;
 }
 
-bool known(int kind) { return kind >= 1 && kind <= 4; }
-
-// The images the picture is painted from while it moves at the size the level gives it, as
-// the level's importer sizes it; of every frame of a clip (the lava).
-void bakeMoving(const Cast::Picture& shown) {
-    auto art = pictures().create(shown.image);
-    if (!art) return;
-    art->setWidth(shown.width);
-    art->setHeight(shown.height);
-    auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
-    const int frames = clip ? clip->totalFrames() : 1;
-    for (int frame = 1; frame <= frames; ++frame) {
-        if (clip) clip->gotoAndStop(frame);
-        art::bakeMovingAheadThrough(*art, {});
+// Adds the steps of frames 1 to `frames`, `each` a step.
+void addSteps(std::vector<CastStep>& out, const CastStep& of, int frames, int each) {
+    for (int first = 1; first <= frames; first += each) {
+        CastStep step = of;
+        step.first = first;
+        step.last = std::min(frames, first + each - 1);
+        out.push_back(std::move(step));
     }
 }
 
 }  // namespace
 
-std::size_t castArtSteps(const Cast& cast) {
-    std::size_t steps = cast.pictures.size();
+std::vector<CastStep> castArtSteps(const Cast& cast) {
+    std::vector<CastStep> steps;
+    // The pictures first: those of the first shots' falls come before the deaths.
+    for (const Cast::Picture& picture : cast.pictures) {
+        CastStep step;
+        step.symbol = picture.image;
+        step.width = picture.width;
+        step.height = picture.height;
+        const auto art = make(step);
+        if (!art) continue;
+        const auto* clip = dynamic_cast<const platform::display::MovieClip*>(art.get());
+        addSteps(steps, step, clip ? clip->totalFrames() : 1, PICTURE_FRAMES_A_STEP);
+    }
     for (int kind : cast.monsters) {
-        if (!known(kind)) continue;
-        for (const Death& death : deaths(cast)) steps += static_cast<std::size_t>(stepsOf(death));
+        if (kind < 1 || kind > 4) continue;
+        for (const Death& death : deaths(cast)) {
+            CastStep step;
+            step.symbol = "MonsterSprite_" + std::to_string(kind);
+            step.label = std::string(death.label);
+            addSteps(steps, step, death.frames, MONSTER_FRAMES_A_STEP);
+        }
     }
     return steps;
 }
 
-void bakeCastArtStep(const Cast& cast, std::size_t step) {
-    // The pictures first, a step each: those of the first shots' falls come before deaths.
-    if (step < cast.pictures.size()) {
-        bakeMoving(cast.pictures[step]);
+void bakeCastArtStep(const CastStep& step) {
+    if (!step.label.empty()) {
+        bakePiece({step.symbol, step.label, step.last, false, step.first, true});
         return;
     }
-    step -= cast.pictures.size();
-    for (int kind : cast.monsters) {
-        if (!known(kind)) continue;
-        for (const Death& death : deaths(cast)) {
-            for (int part = 0; part < stepsOf(death); ++part, --step) {
-                if (step != 0) continue;
-                const int first = 1 + part * FRAMES_A_STEP;
-                const int last = std::min(death.frames, first + FRAMES_A_STEP - 1);
-                bakePiece({symbolOf(kind), death.label, last, false, first, true});
-                return;
-            }
-        }
+    // The images the picture is painted from while it moves at the size the level gives it.
+    const auto art = make(step);
+    if (!art) return;
+    auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
+    for (int frame = step.first; frame <= step.last; ++frame) {
+        if (clip) clip->gotoAndStop(frame);
+        art::bakeMovingAheadThrough(*art, {});
     }
 }
 

@@ -6,7 +6,6 @@
 // the first time it was shown (a monster's frame takes a millisecond or so), in the frames
 // that the level's heaviest moments already fill; the menus bake it ahead, a few frames a
 // step.
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,19 @@ struct Cast {
     std::vector<Picture> pictures;
 };
 
-// The steps that baking the cast's art takes.
-std::size_t castArtSteps(const Cast& cast);
-// Bakes step `step` (from 0) of the cast's art; nothing past the last.
-void bakeCastArtStep(const Cast& cast, std::size_t step);
+// A step of the cast's art: frames `first` to `last` of a monster's death (`label`: its
+// animation) or of a picture at the size the level gives it.
+struct CastStep {
+    std::string symbol;
+    std::string label;
+    int first = 1;
+    int last = 1;
+    double width = 0;
+    double height = 0;
+};
+
+// The steps that baking the cast's art takes, in order (a few milliseconds each).
+std::vector<CastStep> castArtSteps(const Cast& cast);
+void bakeCastArtStep(const CastStep& step);
 
 }  // namespace library

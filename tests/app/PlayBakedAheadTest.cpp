@@ -27,8 +27,8 @@
 namespace app::testing {
 namespace {
 
-// The most that one menu step adds: a clip of lava on all its 20 frames, or the frames of a
-// piece of the shared art (the cannon's gun and arrows on 10 frames).
+// The most images that one menu step may add: a piece of the shared art (the cannon's gun and
+// arrows on 10 frames, the aim's 12 arrows), 8 frames of a monster's death, 5 of lava.
 constexpr std::uint64_t kImagesAStep = 24;
 
 struct Steps {

@@ -216,15 +216,16 @@ bool LevelArtAhead::castWork(int level) {
             castDone_.insert(level);
             return false;
         }
-        cast_ = castOf(*document);
+        castSteps_ = library::castArtSteps(castOf(*document));
         castLevel_ = level;
         castStep_ = 0;
     }
-    const bool step = castStep_ < library::castArtSteps(cast_);
-    if (step) library::bakeCastArtStep(cast_, castStep_++);
-    if (castStep_ >= library::castArtSteps(cast_)) {
+    const bool step = castStep_ < castSteps_.size();
+    if (step) library::bakeCastArtStep(castSteps_[castStep_++]);
+    if (castStep_ >= castSteps_.size()) {
         castDone_.insert(level);
         castLevel_ = 0;
+        castSteps_.clear();
     }
     return step;
 }

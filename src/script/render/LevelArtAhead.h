@@ -126,7 +126,7 @@ private:
     // The casts baked, and the one being baked with its next step.
     std::set<int> castDone_;
     int castLevel_ = 0;
-    library::Cast cast_;
+    std::vector<library::CastStep> castSteps_;
     std::size_t castStep_ = 0;
 };
 
