@@ -5,6 +5,7 @@
 
 #include "library/ArtPieces.h"
 #include "library/Library.h"
+#include "library/SymbolNames.h"
 #include "library/art/BakeAhead.h"
 #include "platform/display/MovieClip.h"
 
@@ -37,7 +38,7 @@ std::vector<Death> deaths(const Cast& cast) {
 // The picture as the level's importer makes it, sized as the level gives it.
 std::shared_ptr<platform::display::DisplayObject> make(const CastStep& step) {
     auto art = pictures().create(step.symbol);
-    if (!art) return nullptr;
+    if (!art || !(step.width > 0 && step.height > 0)) return art;
     art->setWidth(step.width);
     art->setHeight(step.height);
     return art;
@@ -57,6 +58,11 @@ void addSteps(std::vector<CastStep>& out, const CastStep& of, int frames, int ea
 
 std::vector<CastStep> castArtSteps(const Cast& cast) {
     std::vector<CastStep> steps;
+    if (cast.help) {
+        CastStep step;
+        step.symbol = std::string(symbols::HELP_PANEL);
+        steps.push_back(step);
+    }
     // The pictures first: those of the first shots' falls come before the deaths.
     for (const Cast::Picture& picture : cast.pictures) {
         CastStep step;

@@ -2,10 +2,10 @@
 // The moving art of a level's cast that its play shows only once it is under way: the death
 // of each of its kinds of monster by a falling load and by a bolt, by a barrel's blast where
 // the level has barrels, and in lava where it has lava; the pictures of its bodies that fall
-// or swing, and of its lava, at the sizes the level gives them. Play baked each image of it
-// the first time it was shown (a monster's frame takes a millisecond or so), in the frames
-// that the level's heaviest moments already fill; the menus bake it ahead, a few frames a
-// step.
+// or swing, and of its lava, at the sizes the level gives them; the help pop-up sliding in and
+// out where it opens over the level. Play baked each image of it the first time it was shown
+// (a monster's frame takes about half a millisecond), in the frames that the level's heaviest
+// moments already fill; the menus bake it ahead, a few frames a step.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,8 @@ struct Cast {
     std::vector<int> monsters;  // the kinds (1 to 4) of the level's monsters
     bool barrels = false;
     bool lava = false;
+    // Whether the help pop-up slides in and out over the level (nothing is solved yet).
+    bool help = false;
     // A picture the level shows moving, by its symbol and the size it gives it.
     struct Picture {
         std::string image;
@@ -26,7 +28,7 @@ struct Cast {
 };
 
 // A step of the cast's art: frames `first` to `last` of a monster's death (`label`: its
-// animation) or of a picture at the size the level gives it.
+// animation) or of a picture at the size the level gives it (none: at its own size).
 struct CastStep {
     std::string symbol;
     std::string label;

@@ -18,8 +18,7 @@ using Piece = ArtPiece;
 
 constexpr Piece PIECES[] = {
     {symbols::INTERFACE, "", 1, false},
-    // The help pop-up, which slides out when it is closed.
-    {symbols::HELP_PANEL, "", 1, false, 1, true},
+    {symbols::HELP_PANEL, "", 1, false},
     {"LaserSprite", "", 1, false},
     {"MonsterSprite_1", "Stand", 8, false, 1, true},
     {"MonsterSprite_2", "Stand", 8, false, 1, true},

@@ -104,7 +104,7 @@ void Main::startUp() {
         // the win panel while the panel slides out.
         const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
         if (menu && artAhead_ && score) {
-            artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock());
+            artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock(), score->getSolved() == 0);
         } else if (upcoming_ != 0 && artAhead_) {
             artAhead_->betweenLevelsFrame(upcoming_);
         }

@@ -46,7 +46,8 @@ Steps bakeAheadAsMenus(int level) {
            std::chrono::steady_clock::now() < giveUp) {
         const std::uint64_t images = library::art::movingImagesBaked();
         const std::uint64_t sounds = library::soundsSynthesized();
-        ahead.menuFrame({level}, true);
+        // A fresh record: the help pop-up opens over the level.
+        ahead.menuFrame({level}, true, true);
         steps.mostImages = std::max(steps.mostImages, library::art::movingImagesBaked() - images);
         steps.mostSounds = std::max(steps.mostSounds, library::soundsSynthesized() - sounds);
         ++steps.taken;

@@ -104,7 +104,7 @@ library::Cast castOf(const pugi::xml_document& document) {
         const library::Cast::Picture picture{sprite.child("location").attribute("image").as_string(),
                                              sprite.child("dimension").attribute("width").as_double(),
                                              sprite.child("dimension").attribute("height").as_double()};
-        if (picture.image.empty() || !library::pictures().has(picture.image)) return;
+        if (picture.image.empty() || !(picture.width > 0 && picture.height > 0) || !library::pictures().has(picture.image)) return;
         if (std::find(cast.pictures.begin(), cast.pictures.end(), picture) == cast.pictures.end()) {
             cast.pictures.push_back(picture);
         }
@@ -173,7 +173,7 @@ void LevelArtAhead::collect(bool wait) {
     job_.reset();
 }
 
-void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
+void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep, bool helpOpens) {
     forgetIfArtWas();
     collect(false);
     if (!mayStep) return;
@@ -188,7 +188,7 @@ void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
     } else if (soundsLeft_) {
         soundsLeft_ = library::synthesizeEffectStep();
     } else if (castLeft) {
-        castWork(levels.front());
+        castWork(levels.front(), helpOpens);
     }
 }
 
@@ -206,7 +206,7 @@ void LevelArtAhead::betweenLevelsFrame(int next) {
     if (done_.count(next)) castWork(next);
 }
 
-bool LevelArtAhead::castWork(int level) {
+bool LevelArtAhead::castWork(int level, bool help) {
     if (castDone_.count(level)) return false;
     if (castLevel_ != level) {
         const pugi::xml_document* document = levels::Levels::level(level);
@@ -216,7 +216,9 @@ bool LevelArtAhead::castWork(int level) {
             castDone_.insert(level);
             return false;
         }
-        castSteps_ = library::castArtSteps(castOf(*document));
+        library::Cast cast = castOf(*document);
+        cast.help = help;
+        castSteps_ = library::castArtSteps(cast);
         castLevel_ = level;
         castStep_ = 0;
     }

@@ -58,8 +58,9 @@ public:
 
     // A frame with a menu up. `levels`: the levels to bake, most likely first. `mayStep`:
     // whether the frame may take a step of work (not while a menu fades in); images the worker
-    // finished are kept in any case.
-    void menuFrame(const std::vector<int>& levels, bool mayStep);
+    // finished are kept in any case. `helpOpens`: the help pop-up opens over the level that
+    // starts next (nothing is solved yet).
+    void menuFrame(const std::vector<int>& levels, bool mayStep, bool helpOpens = false);
     // A frame between a won level and `next`, the one its player chose to play next (while the
     // win panel slides out): only `next`'s static layers are baked, none of the shared art.
     void betweenLevelsFrame(int next);
@@ -105,7 +106,7 @@ private:
     bool levelStep();
     bool pickLevel(const std::vector<int>& levels);
     // A step of the work on `level`'s cast; false when there was none to take.
-    bool castWork(int level);
+    bool castWork(int level, bool help = false);
     // Starts the worker on the level's missing images; false when none are missing.
     bool launch();
     // Snapshots the static layer `index` of the level worked on; with a planner, only plans
