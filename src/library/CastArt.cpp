@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/SymbolNames.h"
 #include "library/art/BakeAhead.h"
+#include "library/sounds/SoundLibrary.h"
 #include "platform/display/MovieClip.h"
 
 namespace library {
@@ -27,6 +28,11 @@ constexpr Death LAVA{"Lava", 16};
 // lava at its size about as much.
 constexpr int MONSTER_FRAMES_A_STEP = 8;
 constexpr int PICTURE_FRAMES_A_STEP = 5;
+
+// The effects every level may play, and those of barrels and lava.
+constexpr std::string_view SOUNDS[] = {"SndLaser", "SndMetalRicochet", "SndGroundRicochet", "SndLaserDead", "SndPress"};
+constexpr std::string_view BARREL_SOUND = "SndBarrel";
+constexpr std::string_view LAVA_SOUND = "SndLava";
 
 std::vector<Death> deaths(const Cast& cast) {
     std::vector<Death> out{PRESS, LASER};
@@ -58,6 +64,15 @@ void addSteps(std::vector<CastStep>& out, const CastStep& of, int frames, int ea
 
 std::vector<CastStep> castArtSteps(const Cast& cast) {
     std::vector<CastStep> steps;
+    std::vector<std::string_view> sounds(std::begin(SOUNDS), std::end(SOUNDS));
+    if (cast.barrels) sounds.push_back(BARREL_SOUND);
+    if (cast.lava) sounds.push_back(LAVA_SOUND);
+    for (std::string_view sound : sounds) {
+        if (synthesized(sound)) continue;
+        CastStep step;
+        step.sound = std::string(sound);
+        steps.push_back(step);
+    }
     if (cast.help) {
         CastStep step;
         step.symbol = std::string(symbols::HELP_PANEL);
@@ -87,6 +102,10 @@ std::vector<CastStep> castArtSteps(const Cast& cast) {
 }
 
 void bakeCastArtStep(const CastStep& step) {
+    if (!step.sound.empty()) {
+        synthesize(step.sound);
+        return;
+    }
     if (!step.label.empty()) {
         bakePiece({step.symbol, step.label, step.last, false, step.first, true});
         return;

@@ -1,5 +1,6 @@
 #pragma once
-// The moving art of a level's cast that its play shows only once it is under way: the death
+// The effect sounds that a level may play, and the moving art of its cast that its play shows
+// only once it is under way: the death
 // of each of its kinds of monster by a falling load and by a bolt, by a barrel's blast where
 // the level has barrels, and in lava where it has lava; the pictures of its bodies that fall
 // or swing, and of its lava, at the sizes the level gives them; the help pop-up sliding in and
@@ -27,9 +28,11 @@ struct Cast {
     std::vector<Picture> pictures;
 };
 
-// A step of the cast's art: frames `first` to `last` of a monster's death (`label`: its
-// animation) or of a picture at the size the level gives it (none: at its own size).
+// A step of the cast's art: a sound to synthesize, or frames `first` to `last` of a monster's
+// death (`label`: its animation) or of a picture at the size the level gives it (none: at its
+// own size).
 struct CastStep {
+    std::string sound;
     std::string symbol;
     std::string label;
     int first = 1;
@@ -38,7 +41,8 @@ struct CastStep {
     double height = 0;
 };
 
-// The steps that baking the cast's art takes, in order (a few milliseconds each).
+// The steps that baking the cast's art takes, in order (a few milliseconds each): the sounds
+// not synthesized yet first, as the first shots bring them.
 std::vector<CastStep> castArtSteps(const Cast& cast);
 void bakeCastArtStep(const CastStep& step);
 

@@ -106,10 +106,8 @@ TEST(PlayBakedAhead, ALevelPlayedAfterTheMenusBakesAndSynthesizesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.why);
-        // Nothing baked ahead: play bakes its moving art itself.
-        library::art::clearBakedArt();
-        EXPECT_GT(play(c.level).images, 0u);
-
+        // Baked ahead first: the sounds are synthesized once a process, and the level's own
+        // (a barrel's blast, lava) are new to it here.
         library::art::clearBakedArt();
         const Steps steps = bakeAheadAsMenus(c.level);
         EXPECT_GT(steps.taken, 1);
@@ -118,6 +116,10 @@ TEST(PlayBakedAhead, ALevelPlayedAfterTheMenusBakesAndSynthesizesNothing) {
         const Played played = play(c.level);
         EXPECT_EQ(played.images, 0u);
         EXPECT_EQ(played.sounds, 0u);
+
+        // Nothing baked ahead: play bakes its moving art itself.
+        library::art::clearBakedArt();
+        EXPECT_GT(play(c.level).images, 0u);
     }
     library::art::clearBakedArt();
 }

@@ -1,7 +1,5 @@
 #include "library/sounds/SoundLibrary.h"
 
-#include <array>
-#include <cstddef>
 #include <map>
 
 #include "library/sounds/Effects.h"
@@ -32,23 +30,18 @@ std::map<std::string, sounds::Pcm, std::less<>>& made() {
     return sounds;
 }
 
-std::uint64_t synthesized = 0;
+std::uint64_t synthesisCount = 0;
 
 // The sound made by `maker`, synthesized now if it was not yet.
 const sounds::Pcm& made(const std::pair<const std::string, Maker>& maker) {
     auto it = made().find(maker.first);
     if (it == made().end()) {
         it = made().emplace(maker.first, maker.second()).first;
-        ++synthesized;
+        ++synthesisCount;
     }
     return it->second;
 }
 
-// The effects of play, in the order they are synthesized ahead: those of a level's first
-// shots first.
-constexpr std::array<std::string_view, 7> EFFECTS{"SndLaser",     "SndMetalRicochet", "SndGroundRicochet",
-                                                  "SndLaserDead", "SndPress",         "SndBarrel",
-                                                  "SndLava"};
 }  // namespace
 
 std::optional<platform::audio::Sound> createSound(std::string_view name) {
@@ -57,19 +50,24 @@ std::optional<platform::audio::Sound> createSound(std::string_view name) {
     return platform::audio::Sound(maker->first, made(*maker));
 }
 
-bool synthesizeEffectStep() {
-    for (std::string_view name : EFFECTS) {
-        if (made().count(name)) continue;
-        if (auto maker = makers().find(name); maker != makers().end()) made(*maker);
-        break;
-    }
-    for (std::string_view name : EFFECTS) {
-        if (!made().count(name)) return true;
-    }
-    return false;
+bool synthesized(std::string_view name) { return made().count(name) != 0; }
+
+void synthesize(std::string_view name) {
+    if (auto maker = makers().find(name); maker != makers().end()) made(*maker);
 }
 
-std::uint64_t soundsSynthesized() { return synthesized; }
+std::shared_ptr<const platform::audio::SoundData> synthesizeApart(std::string_view name) {
+    // The makers build their samples from their own state alone.
+    const auto maker = makers().find(name);
+    return maker != makers().end() ? maker->second() : nullptr;
+}
+
+void keepSound(std::string_view name, std::shared_ptr<const platform::audio::SoundData> samples) {
+    const auto maker = makers().find(name);
+    if (maker != makers().end() && samples && !synthesized(name)) made().emplace(maker->first, std::move(samples));
+}
+
+std::uint64_t soundsSynthesized() { return synthesisCount; }
 
 std::vector<std::string> soundNames() {
     std::vector<std::string> names;

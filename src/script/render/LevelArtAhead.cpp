@@ -25,6 +25,7 @@
 #include "script/constants/Names.h"
 #include "script/constants/Vars.h"
 #include "script/gameplay/ScoreSystem.h"
+#include "script/media/Music.h"
 #include "script/render/Render.h"
 
 namespace script::render {
@@ -142,6 +143,7 @@ void giveWay() {
 
 LevelArtAhead::~LevelArtAhead() {
     if (job_ && job_->painted.valid()) job_->painted.wait();
+    if (track_ && track_->samples.valid()) track_->samples.wait();
 }
 
 void LevelArtAhead::forgetIfArtWas() {
@@ -173,28 +175,60 @@ void LevelArtAhead::collect(bool wait) {
     job_.reset();
 }
 
-void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep, bool helpOpens) {
+void LevelArtAhead::collectTrack(bool wait) {
+    if (!track_) return;
+    if (!wait && track_->samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+        library::keepSound(track_->name, track_->samples.get());
+    } catch (...) {
+        // Out of memory on the worker: the track is synthesized when it first plays.
+    }
+    track_.reset();
+}
+
+bool LevelArtAhead::trackLeft(int level) {
+    collectTrack(false);
+    const int track = media::Music::trackOfLevel(level);
+    if (track == 0 || noWorker_) return false;
+    const std::string name = "Track_" + std::to_string(track);
+    if (library::synthesized(name)) return false;
+    if (track_) return true;  // the worker synthesizes it, or another track before it
+    try {
+        // The worker owns the samples it makes until it hands them over.
+        auto samples = std::async(std::launch::async, [name] {
+            giveWay();
+            return library::synthesizeApart(name);
+        });
+        track_ = Track{name, std::move(samples)};
+    } catch (const std::system_error&) {
+        noWorker_ = true;
+        return false;
+    }
+    return true;
+}
+
+void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep, bool helpOpens, bool musicOn) {
     forgetIfArtWas();
     collect(false);
+    collectTrack(false);
     if (!mayStep) return;
     const bool level = pickLevel(levels);
     // The most likely level goes before the rest of the shared art, the sounds and its cast
     // after it, the other levels after them.
     const bool first = level && level_ == levels.front();
     const bool castLeft = !levels.empty() && !castDone_.count(levels.front());
-    if (level && (first || (!sharedLeft_ && !soundsLeft_ && !castLeft)) && levelWork()) return;
+    if (level && (first || (!sharedLeft_ && !castLeft)) && levelWork()) return;
     if (sharedLeft_) {
         sharedLeft_ = library::bakeSharedArtStep();
-    } else if (soundsLeft_) {
-        soundsLeft_ = library::synthesizeEffectStep();
     } else if (castLeft) {
-        castWork(levels.front(), helpOpens);
+        castWork(levels.front(), helpOpens, musicOn);
     }
 }
 
-void LevelArtAhead::betweenLevelsFrame(int next) {
+void LevelArtAhead::betweenLevelsFrame(int next, bool musicOn) {
     forgetIfArtWas();
     collect(false);
+    collectTrack(false);
     if (level_ != 0 && level_ != next) {
         // The menus' level waits: its worker is let finish, its snapshots are left for later.
         if (job_) return;
@@ -203,17 +237,19 @@ void LevelArtAhead::betweenLevelsFrame(int next) {
         staticPart_.reset();
     }
     if (pickLevel({next}) && levelWork()) return;
-    if (done_.count(next)) castWork(next);
+    if (done_.count(next)) castWork(next, false, musicOn);
 }
 
-bool LevelArtAhead::castWork(int level, bool help) {
+bool LevelArtAhead::castWork(int level, bool help, bool music) {
     if (castDone_.count(level)) return false;
+    // The level's music track, on a worker of its own while the steps go on.
+    const bool track = music && trackLeft(level);
     if (castLevel_ != level) {
         const pugi::xml_document* document = levels::Levels::level(level);
         // As the levels' static art, the casts go on while the art kept stays within half of
         // its budget.
         if (!document || art::bakedBytes() > art::bakedBudget() / 2) {
-            castDone_.insert(level);
+            if (!track) castDone_.insert(level);
             return false;
         }
         library::Cast cast = castOf(*document);
@@ -224,7 +260,7 @@ bool LevelArtAhead::castWork(int level, bool help) {
     }
     const bool step = castStep_ < castSteps_.size();
     if (step) library::bakeCastArtStep(castSteps_[castStep_++]);
-    if (castStep_ >= castSteps_.size()) {
+    if (castStep_ >= castSteps_.size() && !track) {
         castDone_.insert(level);
         castLevel_ = 0;
         castSteps_.clear();
@@ -354,6 +390,8 @@ void LevelArtAhead::snapshot(int index, bool transparent, std::vector<Planned>* 
 void LevelArtAhead::beforeStart(int level) {
     forgetIfArtWas();
     if (job_ && job_->level == level) collect(true);
+    // Its music track, which plays once the menus' track has faded out.
+    if (track_ && track_->name == "Track_" + std::to_string(media::Music::trackOfLevel(level))) collectTrack(true);
 }
 
 bool LevelArtAhead::done(int level) const { return generation_ == art::bakedArtGeneration() && done_.count(level) != 0; }
