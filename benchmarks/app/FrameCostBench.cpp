@@ -233,8 +233,9 @@ void bakeAheadAsMenus(int level) {
     for (int frame = 0; frame < 10000; ++frame) {
         if (ahead.sharedDone() && ahead.done(level) && ahead.castDone(level)) break;
         ahead.menuFrame({level}, true, true);  // a fresh record: the help pop-up opens
-        // The worker paints the level's images meanwhile, as in a menu's frames.
-        if (ahead.painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The workers paint the level's images and synthesize its track meanwhile, as in a
+        // menu's frames.
+        if (ahead.painting() || ahead.synthesizing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

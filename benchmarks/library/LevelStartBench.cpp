@@ -361,8 +361,9 @@ void LevelArtBakedAhead(benchmark::State& state) {
 BENCHMARK(LevelArtBakedAhead)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // All that the menus bake ahead for a player whose likely level is the argument, from nothing
-// baked, a step a menu frame: the shared art, the effect sounds (synthesized once a process:
-// in the first case run only), the level's static layers and its cast's moving art.
+// baked, a step a menu frame: the shared art, the level's static layers, its effect sounds and
+// music track (synthesized once a process: in the first case run only) and its cast's moving
+// art.
 // longestStep_ms is the most a menu frame spends on it; castLongestStep_ms the most that a
 // step of the cast's art takes; steps: the menu frames it took.
 void MenusBakeAhead(benchmark::State& state) {
@@ -384,7 +385,9 @@ void MenusBakeAhead(benchmark::State& state) {
             longest = std::max(longest, ms);
             if (cast) castLongest = std::max(castLongest, ms);
             ++frames;
-            if (ahead->painting()) std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
+            if (ahead->painting() || ahead->synthesizing()) {
+                std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
+            }
         }
         state.PauseTiming();
         ahead.reset();

@@ -51,8 +51,9 @@ Steps bakeAheadAsMenus(int level) {
         steps.mostImages = std::max(steps.mostImages, library::art::movingImagesBaked() - images);
         steps.mostSounds = std::max(steps.mostSounds, library::soundsSynthesized() - sounds);
         ++steps.taken;
-        // The worker paints the level's images meanwhile, as in a menu's frames.
-        if (ahead.painting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The workers paint the level's images and synthesize its track meanwhile, as in a
+        // menu's frames.
+        if (ahead.painting() || ahead.synthesizing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(ahead.sharedDone() && ahead.done(level) && ahead.castDone(level));
     return steps;

@@ -80,6 +80,8 @@ public:
     bool sharedDone() const { return generation_ == library::art::bakedArtGeneration() && !sharedLeft_; }
     // Whether the worker is painting.
     bool painting() const { return job_.has_value(); }
+    // Whether the worker of the music track synthesizes it.
+    bool synthesizing() const { return track_.has_value(); }
 
 private:
     // A painting of a still picture that a snapshot of the level makes.
