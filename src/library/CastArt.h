@@ -1,12 +1,12 @@
 #pragma once
 // The effect sounds that a level may play, and the moving art of its cast that its play shows
-// only once it is under way: the death
-// of each of its kinds of monster by a falling load and by a bolt, by a barrel's blast where
-// the level has barrels, and in lava where it has lava; the pictures of its bodies that fall
-// or swing, and of its lava, at the sizes the level gives them; the help pop-up sliding in and
-// out where it opens over the level. Play baked each image of it the first time it was shown
-// (a monster's frame takes about half a millisecond), in the frames that the level's heaviest
-// moments already fill; the menus bake it ahead, a few frames a step.
+// only once it is under way: the death of each of its kinds of monster by a falling load and
+// by a bolt, by a barrel's blast where the level has barrels, and in lava where it has lava;
+// the pictures of its bodies that fall or swing, and of its lava, at the sizes the level gives
+// them; the help pop-up sliding in and out where it opens over the level. Play synthesized
+// each sound the first time it played and baked each image the first time it was shown (a
+// monster's frame takes about half a millisecond), in the frames that the level's heaviest
+// moments already fill; the menus do it ahead, a sound or a few frames a step.
 #include <string>
 #include <vector>
 

@@ -67,7 +67,8 @@ struct Played {
 // The level, started at once and played through its solution, every frame drawn: what its play
 // baked and synthesized.
 Played play(int level) {
-    const auto script = scriptLines(solutionFile("level_" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".script"));
+    const std::string name = "level_" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".script";
+    const auto script = scriptLines(solutionFile(name));
     ScratchFolder folder;
     Options options;
     options.headless = true;

@@ -84,7 +84,8 @@ std::vector<art::BakedPicture::ImageOrder> missingImages(const pugi::xml_documen
     return orders;
 }
 
-// The kinds of monster that the level places, and whether it has barrels and lava.
+// The level's cast: the kinds of monster it places, whether it has barrels and lava, and the
+// pictures of its lava and of its bodies that move, at the sizes it gives them.
 library::Cast castOf(const pugi::xml_document& document) {
     library::Cast cast;
     for (pugi::xpath_node found : document.select_nodes("//instance")) {
@@ -105,7 +106,8 @@ library::Cast castOf(const pugi::xml_document& document) {
         const library::Cast::Picture picture{sprite.child("location").attribute("image").as_string(),
                                              sprite.child("dimension").attribute("width").as_double(),
                                              sprite.child("dimension").attribute("height").as_double()};
-        if (picture.image.empty() || !(picture.width > 0 && picture.height > 0) || !library::pictures().has(picture.image)) return;
+        const bool sized = picture.width > 0 && picture.height > 0;
+        if (picture.image.empty() || !sized || !library::pictures().has(picture.image)) return;
         if (std::find(cast.pictures.begin(), cast.pictures.end(), picture) == cast.pictures.end()) {
             cast.pictures.push_back(picture);
         }
@@ -119,11 +121,12 @@ library::Cast castOf(const pugi::xml_document& document) {
     // Those of the bodies of the catalogue's templates it places (a monster's picture is its
     // clip, whose deaths are above).
     std::vector<std::string_view> placed;
+    const pugi::xml_node templates = levels::Levels::instances().document_element().child("instances");
     for (pugi::xpath_node found : document.select_nodes("//instance")) {
         const std::string_view name = found.node().attribute("name").as_string();
         if (name == constants::Names::MONSTER || std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
         placed.push_back(name);
-        for (pugi::xml_node template_ : levels::Levels::instances().document_element().child("instances").children("instance")) {
+        for (pugi::xml_node template_ : templates.children("instance")) {
             if (template_.attribute("name").as_string() != name) continue;
             for (pugi::xpath_node sprite : template_.select_nodes(moving)) add(sprite.node());
         }
@@ -391,7 +394,8 @@ void LevelArtAhead::beforeStart(int level) {
     forgetIfArtWas();
     if (job_ && job_->level == level) collect(true);
     // Its music track, which plays once the menus' track has faded out.
-    if (track_ && track_->name == "Track_" + std::to_string(media::Music::trackOfLevel(level))) collectTrack(true);
+    const std::string track = "Track_" + std::to_string(media::Music::trackOfLevel(level));
+    if (track_ && track_->name == track) collectTrack(true);
 }
 
 bool LevelArtAhead::done(int level) const { return generation_ == art::bakedArtGeneration() && done_.count(level) != 0; }
