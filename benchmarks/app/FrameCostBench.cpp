@@ -15,7 +15,9 @@
 // mean frame.
 //
 // The game that runs is the one registered with app::registerGame, as in main(). The art that
-// the menus bake ahead for the levels is baked first, as for a player who came through them.
+// the menus bake ahead for the level (script::render::LevelArtAhead, the shared art, the effect
+// sounds, the level's static layers and its cast's moving art) is baked first, as for a player
+// who came through them.
 // A case's input script drives it; the first `skip` frames of a run are played untimed, then
 // `timed` frames are timed; a case plays `runs` such runs, each in a fresh session (the level
 // started anew), so that a short scripted moment gives enough frames for a 99th percentile.
@@ -41,22 +43,24 @@
 #include <box2d/box2d.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "app/Session.h"
-#include "library/SharedArt.h"
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
 #include "platform/display/Stage.h"
+#include "script/render/LevelArtAhead.h"
 #include "support/EngineCopy.h"
 #include "support/FrameTimes.h"
 
@@ -222,12 +226,24 @@ int timedFrames(const PlayCase& play) {
     return n > 0 ? n : play.timed * play.runs;
 }
 
+// What the menus bake ahead for a player whose most likely level is `level`, step by step as
+// they do: the shared art, the effect sounds, the level's static layers and its cast's art.
+void bakeAheadAsMenus(int level) {
+    script::render::LevelArtAhead ahead;
+    for (int frame = 0; frame < 10000; ++frame) {
+        if (ahead.sharedDone() && ahead.done(level) && ahead.castDone(level)) break;
+        ahead.menuFrame({level}, true, true);  // a fresh record: the help pop-up opens
+        // The workers paint the level's images and synthesize its track meanwhile, as in a
+        // menu's frames.
+        if (ahead.painting() || ahead.synthesizing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void FrameBesideEngine(benchmark::State& state, const PlayCase& play) {
     const fs::path folder = fs::temp_directory_path() / "boltworks-frame-bench";
     fs::create_directories(folder);
     app::registerGame(app::gameApp());
-    while (library::bakeSharedArtStep()) {
-    }
+    bakeAheadAsMenus(play.level);
     {
         bench::FrameTimes frames, steps;
         std::vector<double> redrawn;

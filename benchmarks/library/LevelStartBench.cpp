@@ -360,4 +360,45 @@ void LevelArtBakedAhead(benchmark::State& state) {
 }
 BENCHMARK(LevelArtBakedAhead)->Arg(1)->Arg(9)->Arg(25)->Unit(benchmark::kMillisecond);
 
+// All that the menus bake ahead for a player whose likely level is the argument, from nothing
+// baked, a step a menu frame: the shared art, the level's static layers, its effect sounds and
+// music track (synthesized once a process: in the first case run only) and its cast's moving
+// art.
+// longestStep_ms is the most a menu frame spends on it; castLongestStep_ms the most that a
+// step of the cast's art takes; steps: the menu frames it took.
+void MenusBakeAhead(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    clips::installArt();
+    double longest = 0, castLongest = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library::art::clearBakedArt();
+        auto ahead = std::make_unique<script::render::LevelArtAhead>();
+        frames = 0;
+        state.ResumeTiming();
+        while (!(ahead->sharedDone() && ahead->done(level) && ahead->castDone(level)) && frames < 10000) {
+            const bool cast = ahead->sharedDone() && ahead->done(level);
+            const auto begin = std::chrono::steady_clock::now();
+            ahead->menuFrame({level}, true);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            longest = std::max(longest, ms);
+            if (cast) castLongest = std::max(castLongest, ms);
+            ++frames;
+            if (ahead->painting() || ahead->synthesizing()) {
+                std::this_thread::sleep_until(begin + std::chrono::milliseconds(25));
+            }
+        }
+        state.PauseTiming();
+        ahead.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longestStep_ms"] = benchmark::Counter(longest);
+    state.counters["castLongestStep_ms"] = benchmark::Counter(castLongest);
+    state.counters["steps"] = benchmark::Counter(frames);
+    state.counters["baked_MB"] = benchmark::Counter(static_cast<double>(library::art::bakedBytes()) / (1 << 20));
+    library::art::clearBakedArt();
+}
+BENCHMARK(MenusBakeAhead)->Arg(9)->Arg(25)->Arg(16)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

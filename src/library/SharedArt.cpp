@@ -1,38 +1,20 @@
 #include "library/SharedArt.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 
-#include "library/Library.h"
+#include "library/ArtPieces.h"
 #include "library/SymbolNames.h"
-#include "library/art/BakeAhead.h"
 #include "library/art/Baked.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MovieClip.h"
 
 namespace library {
 
 namespace {
 
-// A symbol, the label of its clip's frame that holds an animation (empty: the symbol itself),
-// and the frames of that animation (or of the symbol's clip) to bake, `first` to `frames`:
-// those that a level shows in its first moments, and the hit effects and barrel blasts that
-// its first shots bring. A step bakes a piece, and the next with it while `withNext` (a few
-// milliseconds a step).
-struct Piece {
-    std::string_view symbol;
-    std::string_view label;
-    int frames;
-    bool withNext;
-    int first = 1;
-    // Art that moves on the screen (a walking monster): the images it is painted from while
-    // it moves are baked too.
-    bool moves = false;
-};
+// The frames that a level shows in its first moments, and the hit effects and barrel blasts
+// that its first shots bring (a few milliseconds a step).
+using Piece = ArtPiece;
 
 constexpr Piece PIECES[] = {
     {symbols::INTERFACE, "", 1, false},
@@ -53,9 +35,11 @@ constexpr Piece PIECES[] = {
     // The cannon turning, and its gun's shot and recoil.
     {"LaserSprite", "", 10, false, 1, true},
     {"LavaSprite", "", 8, false},
-    {"BarrelSprite", "", 1, true},
-    {"BarrelSprite_2", "", 1, true},
+    {"BarrelSprite", "", 1, true, 1, true},
+    {"BarrelSprite_2", "", 1, true, 1, true},
     {"HammerHead", "", 1, true},
+    // The rollers of the elevators' and doors' ropes.
+    {symbols::ROLL, "", 1, true, 1, true},
     {"Chain_1", "", 1, true, 1, true},
     {"Chain_2", "", 1, true, 1, true},
     {"Bolt", "", 1, true},
@@ -70,50 +54,12 @@ constexpr Piece PIECES[] = {
     {symbols::SPARKS, "", 10, false},
     {symbols::WOODS, "", 10, true},
     {symbols::STONES_INNER, "", 10, false},
-    // The win panel sliding in.
-    {symbols::WIN_PANEL, "", 1, false, 1, true},
+    // The sight that the pointer turns into over a level, and the arrows of the aim.
+    {symbols::CURSOR, "", 2, true, 1, true},
+    {symbols::ARROWS, "", 12, false, 1, true},
+    // The win panel sliding in, its row of stars on every count of them.
+    {symbols::WIN_PANEL, "", 4, false, 1, true},
 };
-
-void bakeArt(const platform::display::DisplayObject& art, bool moves) {
-    art::bakeAhead(art);
-    if (moves) art::bakeMovingAhead(art);
-}
-
-// Frames `first` to `frames` of `art`'s clip (or `art` itself when it is no clip; for more
-// than one frame, those of the clips in it, as the cannon's gun).
-void bakeFrames(platform::display::DisplayObject& art, int first, int frames, bool moves) {
-    auto* clip = dynamic_cast<platform::display::MovieClip*>(&art);
-    auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(&art);
-    if (!clip && container && frames > 1) {
-        const auto children = container->children();
-        for (const auto& child : children) bakeFrames(*child, first, frames, moves);
-        return;
-    }
-    if (!clip) {
-        bakeArt(art, moves);
-        return;
-    }
-    for (int frame = std::max(first, 1); frame <= std::min(frames, clip->totalFrames()); ++frame) {
-        clip->gotoAndStop(frame);
-        const auto children = clip->children();
-        for (const auto& child : children) bakeArt(*child, moves);
-    }
-}
-
-void bake(const Piece& piece) {
-    auto art = pictures().create(piece.symbol);
-    if (!art) return;
-    if (piece.label.empty()) {
-        bakeFrames(*art, piece.first, piece.frames, piece.moves);
-        return;
-    }
-    auto* clip = dynamic_cast<platform::display::MovieClip*>(art.get());
-    if (!clip) return;
-    clip->gotoAndStop(std::string(piece.label));
-    // That frame shows the animation's own clip.
-    const auto children = clip->children();
-    for (const auto& child : children) bakeFrames(*child, piece.first, piece.frames, piece.moves);
-}
 
 }  // namespace
 
@@ -126,7 +72,7 @@ bool bakeSharedArtStep() {
     }
     while (next < std::size(PIECES)) {
         const Piece& piece = PIECES[next++];
-        bake(piece);
+        bakePiece(piece);
         if (!piece.withNext) break;
     }
     return next < std::size(PIECES);

@@ -1,6 +1,7 @@
 #pragma once
 // The art that every level shares: the HUD, the help pop-up, the cannon, the monsters, the
-// lava, the small gear, the barrels' blasts and the hit effects. The first level of a run
+// lava, the small gear, the barrels' blasts and the hit effects, the sight and the aim's
+// arrows, the win panel. The first level of a run
 // would bake all of it at its start or at its first shots; the menus bake it ahead instead,
 // one piece a frame, while the player chooses.
 #include <string_view>

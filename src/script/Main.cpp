@@ -34,17 +34,6 @@ namespace {
 const bool keptPerRuntime = platform::runtime::keepPerRuntime(Main::main, nullptr);
 }  // namespace
 
-namespace {
-
-// Music track 2 for levels 1-3, 7-9, 13-15, 19-21 and 25; track 1 for 4-6, 10-12, 16-18 and
-// 22-24; 0 (keep the track) for any other number.
-int trackOfLevel(int n) {
-    if (n < 1 || n > 25) return 0;
-    return ((n - 1) / 3) % 2 == 0 ? 2 : 1;
-}
-
-}  // namespace
-
 Main::Main() {
     auto id = std::make_shared<platform::display::ListenerId>(0);
     *id = addEventListener(EventType::ADDED_TO_STAGE, [this, id](platform::display::Event&) {
@@ -104,9 +93,10 @@ void Main::startUp() {
         // the win panel while the panel slides out.
         const bool menu = screen_ == Screen::MAIN_MENU || screen_ == Screen::LEVELS_MENU;
         if (menu && artAhead_ && score) {
-            artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock());
+            artAhead_->menuFrame(render::likelyLevels(*score), !screenFade_.lock(), score->getSolved() == 0,
+                                 music && music->enabled);
         } else if (upcoming_ != 0 && artAhead_) {
-            artAhead_->betweenLevelsFrame(upcoming_);
+            artAhead_->betweenLevelsFrame(upcoming_, music && music->enabled);
         }
     });
 }
@@ -137,7 +127,7 @@ void Main::startLevel(int n) {
     if (cursor) cursor->setVisible(true);
     levelNumber = n;
     restartLevel();
-    if (const int track = trackOfLevel(n); track != 0 && music) music->playTrack(track);
+    if (const int track = media::Music::trackOfLevel(n); track != 0 && music) music->playTrack(track);
 }
 
 void Main::restartLevel() {

@@ -33,4 +33,12 @@ void bakeMovingAhead(const platform::display::DisplayObject& root) {
     eachPicture(root, [](const BakedPicture& picture) { picture.bakeMovingImage(); });
 }
 
+void bakeMovingAheadThrough(const platform::display::DisplayObject& root, const platform::display::Matrix& toDevice) {
+    const platform::display::Matrix shown = root.matrix().concatenated(toDevice);
+    if (const auto* picture = dynamic_cast<const BakedPicture*>(&root)) picture->bakeMovingImageFor(shown);
+    if (const auto* container = dynamic_cast<const platform::display::DisplayObjectContainer*>(&root)) {
+        for (const auto& child : container->children()) bakeMovingAheadThrough(*child, shown);
+    }
+}
+
 }  // namespace library::art

@@ -12,5 +12,8 @@ void bakeAhead(const platform::display::DisplayObject& root);
 // Bakes the images that the baked pictures in `root` and below it are painted from while they
 // move (see BakedPicture::bakeMovingImage).
 void bakeMovingAhead(const platform::display::DisplayObject& root);
+// The same for `root` moving as shown through `toDevice`: each picture's image for the size
+// it is shown at there, through the transforms between.
+void bakeMovingAheadThrough(const platform::display::DisplayObject& root, const platform::display::Matrix& toDevice);
 
 }  // namespace library::art

@@ -130,6 +130,8 @@ bool drawable(const Matrix& m) {
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+std::uint64_t movingBaked = 0;
+
 void paintWithAlpha(cairo_t* cr, double alpha) {
     if (alpha >= 1) {
         cairo_paint(cr);
@@ -182,12 +184,23 @@ Surface BakedPicture::movingImageAt(int stepX, int stepY) const {
         bakeImage();
         return full_;
     }
-    return bake(key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY), painted_, paint_, dx, dy);
+    const std::string key = key_ + "@" + std::to_string(stepX) + "," + std::to_string(stepY);
+    if (!hasImage(key)) ++movingBaked;
+    return bake(key, painted_, paint_, dx, dy);
 }
 
 void BakedPicture::bakeMovingImage() const {
     const int step = stepFor(1, detail_);
     movingImageAt(step, step);
+}
+
+std::uint64_t movingImagesBaked() { return movingBaked; }
+
+void BakedPicture::bakeMovingImageFor(const Matrix& toDevice) const {
+    // As paintMoving picks the image.
+    const double slack = snapSlack(painted_);
+    movingImageAt(stepFor(std::hypot(toDevice.a, toDevice.b), detail_, slack),
+                  stepFor(std::hypot(toDevice.c, toDevice.d), detail_, slack));
 }
 
 void paintStillImage(cairo_t* cr, const Surface& image, const Rect& painted, double alpha) {

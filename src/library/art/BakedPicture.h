@@ -45,6 +45,10 @@ namespace library::art {
 // current matrix (what drawing it does; any thread may paint an image of its own so).
 void paintStillImage(cairo_t* cr, const Surface& image, const platform::display::Rect& painted, double alpha);
 
+// The images that moving art was painted from that were baked so far in this run (each image,
+// at each size, once while it is kept).
+std::uint64_t movingImagesBaked();
+
 class BakedPicture final : public platform::display::Shape {
 public:
     // `box`: the bounds; `painted`: the area the art is painted in (the box, or more for art
@@ -70,6 +74,8 @@ public:
     // Bakes now the image that the art moving at one device pixel per unit (on a stage
     // that is not scaled) is painted from.
     void bakeMovingImage() const;
+    // The same for the art moving as shown through `toDevice` (its scale along its axes).
+    void bakeMovingImageFor(const platform::display::Matrix& toDevice) const;
     const Surface& movingImage() const { return moving_; }
     // Whether it is a frame of an animation, shown as moving art from the first.
     bool animated() const { return animated_; }

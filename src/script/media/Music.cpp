@@ -33,6 +33,11 @@ void Music::startTrack() {
     musicChannel.setVolume(1);
 }
 
+int Music::trackOfLevel(int n) {
+    if (n < 1 || n > 25) return 0;
+    return ((n - 1) / 3) % 2 == 0 ? 2 : 1;
+}
+
 void Music::playTrack(int n) {
     if (!enabled) {
         currentTrack = n;

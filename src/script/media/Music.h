@@ -13,6 +13,9 @@ public:
 
     static const platform::audio::Sound& track_1();
     static const platform::audio::Sound& track_2();
+    // The track of level n: 2 for levels 1-3, 7-9, 13-15, 19-21 and 25; 1 for 4-6, 10-12,
+    // 16-18 and 22-24; 0 (keep the track) for any other number.
+    static int trackOfLevel(int n);
 
     Music() = default;
     ~Music() override;

@@ -15,13 +15,17 @@
 #include "levels/Levels.h"
 #include "library/Library.h"
 #include "library/SharedArt.h"
+#include "library/sounds/SoundLibrary.h"
 #include "library/art/BakedPicture.h"
 #include "library/art/SharedPainting.h"
 #include "library/stage/LevelArt.h"
 #include "parser/Simulator.h"
 #include "parser/display/LayerManager.h"
 #include "parser/utils/ImporterTrace.h"
+#include "script/constants/Names.h"
+#include "script/constants/Vars.h"
 #include "script/gameplay/ScoreSystem.h"
+#include "script/media/Music.h"
 #include "script/render/Render.h"
 
 namespace script::render {
@@ -80,6 +84,56 @@ std::vector<art::BakedPicture::ImageOrder> missingImages(const pugi::xml_documen
     return orders;
 }
 
+// The level's cast: the kinds of monster it places, whether it has barrels and lava, and the
+// pictures of its lava and of its bodies that move, at the sizes it gives them.
+library::Cast castOf(const pugi::xml_document& document) {
+    library::Cast cast;
+    for (pugi::xpath_node found : document.select_nodes("//instance")) {
+        const pugi::xml_node instance = found.node();
+        const std::string_view name = instance.attribute("name").as_string();
+        if (name == constants::Names::BARREL || name == constants::Names::BARREL_2) cast.barrels = true;
+        if (name != constants::Names::MONSTER) continue;
+        for (pugi::xml_node var : instance.child("extensions").children("var")) {
+            if (std::string_view(var.attribute("name").as_string()) != constants::Vars::TYPE) continue;
+            const int kind = var.attribute("value").as_int();
+            if (std::find(cast.monsters.begin(), cast.monsters.end(), kind) == cast.monsters.end()) {
+                cast.monsters.push_back(kind);
+            }
+        }
+    }
+    // The lava, and the pictures of the bodies that move.
+    auto add = [&](pugi::xml_node sprite) {
+        const library::Cast::Picture picture{sprite.child("location").attribute("image").as_string(),
+                                             sprite.child("dimension").attribute("width").as_double(),
+                                             sprite.child("dimension").attribute("height").as_double()};
+        const bool sized = picture.width > 0 && picture.height > 0;
+        if (picture.image.empty() || !sized || !library::pictures().has(picture.image)) return;
+        if (std::find(cast.pictures.begin(), cast.pictures.end(), picture) == cast.pictures.end()) {
+            cast.pictures.push_back(picture);
+        }
+    };
+    for (pugi::xpath_node found : document.select_nodes("//sprite[location/@image='LavaSprite']")) {
+        cast.lava = true;
+        add(found.node());
+    }
+    const char* moving = ".//body[boolean/@static='false']/sprite[not(boolean/@render='true')]";
+    for (pugi::xpath_node found : document.select_nodes(moving)) add(found.node());
+    // Those of the bodies of the catalogue's templates it places (a monster's picture is its
+    // clip, whose deaths are above).
+    std::vector<std::string_view> placed;
+    const pugi::xml_node templates = levels::Levels::instances().document_element().child("instances");
+    for (pugi::xpath_node found : document.select_nodes("//instance")) {
+        const std::string_view name = found.node().attribute("name").as_string();
+        if (name == constants::Names::MONSTER || std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
+        placed.push_back(name);
+        for (pugi::xml_node template_ : templates.children("instance")) {
+            if (template_.attribute("name").as_string() != name) continue;
+            for (pugi::xpath_node sprite : template_.select_nodes(moving)) add(sprite.node());
+        }
+    }
+    return cast;
+}
+
 // The worker gives way to the game's own thread wherever they share a processor (on Linux a
 // thread has a nice value of its own).
 void giveWay() {
@@ -92,6 +146,7 @@ void giveWay() {
 
 LevelArtAhead::~LevelArtAhead() {
     if (job_ && job_->painted.valid()) job_->painted.wait();
+    if (track_ && track_->samples.valid()) track_->samples.wait();
 }
 
 void LevelArtAhead::forgetIfArtWas() {
@@ -102,6 +157,8 @@ void LevelArtAhead::forgetIfArtWas() {
     level_ = 0;
     next_ = Next::LAUNCH;
     staticPart_.reset();
+    castDone_.clear();
+    castLevel_ = 0;
 }
 
 void LevelArtAhead::collect(bool wait) {
@@ -121,20 +178,60 @@ void LevelArtAhead::collect(bool wait) {
     job_.reset();
 }
 
-void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep) {
-    forgetIfArtWas();
-    collect(false);
-    if (!mayStep) return;
-    const bool level = pickLevel(levels);
-    // The most likely level goes before the rest of the shared art, the others after it.
-    const bool first = level && level_ == levels.front();
-    if (level && (first || !sharedLeft_) && levelWork()) return;
-    if (sharedLeft_) sharedLeft_ = library::bakeSharedArtStep();
+void LevelArtAhead::collectTrack(bool wait) {
+    if (!track_) return;
+    if (!wait && track_->samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+        library::keepSound(track_->name, track_->samples.get());
+    } catch (...) {
+        // Out of memory on the worker: the track is synthesized when it first plays.
+    }
+    track_.reset();
 }
 
-void LevelArtAhead::betweenLevelsFrame(int next) {
+bool LevelArtAhead::trackLeft(int level) {
+    collectTrack(false);
+    const int track = media::Music::trackOfLevel(level);
+    if (track == 0 || noWorker_) return false;
+    const std::string name = "Track_" + std::to_string(track);
+    if (library::synthesized(name)) return false;
+    if (track_) return true;  // the worker synthesizes it, or another track before it
+    try {
+        // The worker owns the samples it makes until it hands them over.
+        auto samples = std::async(std::launch::async, [name] {
+            giveWay();
+            return library::synthesizeApart(name);
+        });
+        track_ = Track{name, std::move(samples)};
+    } catch (const std::system_error&) {
+        noWorker_ = true;
+        return false;
+    }
+    return true;
+}
+
+void LevelArtAhead::menuFrame(const std::vector<int>& levels, bool mayStep, bool helpOpens, bool musicOn) {
     forgetIfArtWas();
     collect(false);
+    collectTrack(false);
+    if (!mayStep) return;
+    const bool level = pickLevel(levels);
+    // The most likely level goes before the rest of the shared art, the sounds and its cast
+    // after it, the other levels after them.
+    const bool first = level && level_ == levels.front();
+    const bool castLeft = !levels.empty() && !castDone_.count(levels.front());
+    if (level && (first || (!sharedLeft_ && !castLeft)) && levelWork()) return;
+    if (sharedLeft_) {
+        sharedLeft_ = library::bakeSharedArtStep();
+    } else if (castLeft) {
+        castWork(levels.front(), helpOpens, musicOn);
+    }
+}
+
+void LevelArtAhead::betweenLevelsFrame(int next, bool musicOn) {
+    forgetIfArtWas();
+    collect(false);
+    collectTrack(false);
     if (level_ != 0 && level_ != next) {
         // The menus' level waits: its worker is let finish, its snapshots are left for later.
         if (job_) return;
@@ -142,7 +239,36 @@ void LevelArtAhead::betweenLevelsFrame(int next) {
         next_ = Next::LAUNCH;
         staticPart_.reset();
     }
-    if (pickLevel({next})) levelWork();
+    if (pickLevel({next}) && levelWork()) return;
+    if (done_.count(next)) castWork(next, false, musicOn);
+}
+
+bool LevelArtAhead::castWork(int level, bool help, bool music) {
+    if (castDone_.count(level)) return false;
+    // The level's music track, on a worker of its own while the steps go on.
+    const bool track = music && trackLeft(level);
+    if (castLevel_ != level) {
+        const pugi::xml_document* document = levels::Levels::level(level);
+        // As the levels' static art, the casts go on while the art kept stays within half of
+        // its budget.
+        if (!document || art::bakedBytes() > art::bakedBudget() / 2) {
+            if (!track) castDone_.insert(level);
+            return false;
+        }
+        library::Cast cast = castOf(*document);
+        cast.help = help;
+        castSteps_ = library::castArtSteps(cast);
+        castLevel_ = level;
+        castStep_ = 0;
+    }
+    const bool step = castStep_ < castSteps_.size();
+    if (step) library::bakeCastArtStep(castSteps_[castStep_++]);
+    if (castStep_ >= castSteps_.size() && !track) {
+        castDone_.insert(level);
+        castLevel_ = 0;
+        castSteps_.clear();
+    }
+    return step;
 }
 
 bool LevelArtAhead::levelWork() {
@@ -267,9 +393,16 @@ void LevelArtAhead::snapshot(int index, bool transparent, std::vector<Planned>* 
 void LevelArtAhead::beforeStart(int level) {
     forgetIfArtWas();
     if (job_ && job_->level == level) collect(true);
+    // Its music track, which plays once the menus' track has faded out.
+    const std::string track = "Track_" + std::to_string(media::Music::trackOfLevel(level));
+    if (track_ && track_->name == track) collectTrack(true);
 }
 
 bool LevelArtAhead::done(int level) const { return generation_ == art::bakedArtGeneration() && done_.count(level) != 0; }
+
+bool LevelArtAhead::castDone(int level) const {
+    return generation_ == art::bakedArtGeneration() && castDone_.count(level) != 0;
+}
 
 std::vector<int> likelyLevels(const gameplay::ScoreSystem& record) {
     const int opened = std::clamp(record.getOpened(), 1, gameplay::ScoreSystem::LEVELS);
