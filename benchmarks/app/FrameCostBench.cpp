@@ -17,7 +17,7 @@
 // The game that runs is the one registered with app::registerGame, as in main(). The art that
 // the menus bake ahead for the level (script::render::LevelArtAhead, the shared art, the effect
 // sounds, the level's static layers and its cast's moving art) is baked first, as for a player
-// who came through them.
+// who came through them, once the art is installed as the game's start installs it.
 // A case's input script drives it; the first `skip` frames of a run are played untimed, then
 // `timed` frames are timed; a case plays `runs` such runs, each in a fresh session (the level
 // started anew), so that a short scripted moment gives enough frames for a 99th percentile.
@@ -56,6 +56,7 @@
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "app/Session.h"
+#include "clips/GameArt.h"
 #include "parser/Simulator.h"
 #include "parser/utils/ImporterTrace.h"
 #include "parser/utils/PhysicWorld.h"
@@ -229,6 +230,12 @@ int timedFrames(const PlayCase& play) {
 // What the menus bake ahead for a player whose most likely level is `level`, step by step as
 // they do: the shared art, the effect sounds, the level's static layers and its cast's art.
 void bakeAheadAsMenus(int level) {
+    // The menus run in a started game, whose start first installs the art and hands it the
+    // level documents that a level's walls and hall are drawn from (app::gameApp). Without
+    // them the level's hall would be painted at the view's size, not the level's, its panels
+    // and lamps laid out otherwise, and kept under the name that the level then finds: the
+    // level would show that hall, not its own.
+    clips::installArt();
     script::render::LevelArtAhead ahead;
     for (int frame = 0; frame < 10000; ++frame) {
         if (ahead.sharedDone() && ahead.done(level) && ahead.castDone(level)) break;
