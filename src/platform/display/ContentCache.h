@@ -9,7 +9,8 @@
 // lose it at the next move: each time a picture gives way to one at another place, the next
 // one waits for twice as many draws in a row, up to 64.
 // A picture is made in device pixels at the same fraction of a pixel as the direct drawing, so
-// it shows the same pixels (up to rounding of one level on antialiased edges).
+// it shows the same pixels (up to rounding of one level on antialiased edges). Art painted into
+// the stage's still bottom (DrawContext::intoBottom) is drawn directly and lets its picture go.
 #include <cairo.h>
 
 #include <algorithm>
@@ -79,6 +80,13 @@ private:
 
 template <class Box, class Draw>
 bool ContentCache::paint(const DrawContext& ctx, const Matrix& transform, const ContentKey& key, Box box, Draw draw) {
+    // Into the stage's still bottom, which keeps these pixels itself: a picture would be a
+    // second copy of them.
+    if (ctx.intoBottom) {
+        drop();
+        last_.valid = false;
+        return false;
+    }
     if (surface_ && !(picture_.key == key)) drop();
     if (surface_ && sameRaster(picture_, transform, key, ctx.smoothing)) {
         blit(ctx, transform);

@@ -24,6 +24,9 @@ struct DrawContext {
     // The serial number of the stage's redraw this drawing is part of (0 outside one): art
     // drawn again under another box of the same redraw shows the same moment.
     std::uint64_t redrawSerial = 0;
+    // Set when the stage's still bottom is painted (see Underlay.h): the bottom keeps the
+    // pixels of what it holds, so still art drawn into it keeps no picture of its own.
+    bool intoBottom = false;
 };
 
 }  // namespace platform::display

@@ -132,9 +132,11 @@ struct Graphics::Impl {
     } raster;
     // The content as last drawn on the device, for still art.
     ContentCache onDevice;
-    // Whether the content is made of plain colour boxes (cheap to fill directly), as of
-    // boxesVersion.
+    // Whether the content is made of plain colour boxes (cheap to fill directly), and whether
+    // of boxes filled with bitmaps at their own size (copied directly where they land on whole
+    // device pixels unscaled: a frozen layer), as of boxesVersion.
     bool boxes = false;
+    bool copies = false;
     std::uint64_t boxesVersion = ~std::uint64_t{0};
 
     // The shape that shows this art, told of every change.
@@ -448,6 +450,24 @@ bool solidBoxes(const std::vector<Item>& items) {
     return true;
 }
 
+// Boxes filled with bitmaps at their own size, nothing else: drawn unscaled on whole pixels,
+// each is a plain copy of its bitmap's pixels, which a picture of it would only repeat.
+bool bitmapBoxes(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.custom || item.fill.kind != Fill::Kind::Bitmap || !item.fill.pattern) return false;
+        for (const Stroke& s : item.strokes) {
+            if (!s.path.empty()) return false;
+        }
+        if (!axisAligned(item.fillPath)) return false;
+        cairo_matrix_t m;
+        cairo_pattern_get_matrix(item.fill.pattern, &m);
+        const bool ownSize = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                             m.y0 == std::floor(m.y0);
+        if (!ownSize) return false;
+    }
+    return true;
+}
+
 std::uint64_t bitmapVersions(const std::vector<Item>& items) {
     std::uint64_t sum = 0;
     for (const Item& item : items) {
@@ -468,10 +488,14 @@ void Graphics::draw(const DrawContext& ctx, const Matrix& transform) const {
     }
     if (g.boxesVersion != g.version) {
         g.boxes = solidBoxes(g.items);
+        g.copies = bitmapBoxes(g.items);
         g.boxesVersion = g.version;
     }
     const bool upright = transform.b == 0 && transform.c == 0;
-    if (!(upright && g.boxes)) {
+    const bool copied = g.copies && upright && transform.a == 1 && transform.d == 1 &&
+                        transform.tx == std::floor(transform.tx) && transform.ty == std::floor(transform.ty);
+    if (copied) g.onDevice.drop();
+    if (!(upright && g.boxes) && !copied) {
         const ContentKey key{g.version, bitmapVersions(g.items)};
         auto box = [this](const Matrix& m, BoundsBuilder& out) { addBounds(m, true, out); };
         auto drawOn = [this](const DrawContext& c, const Matrix& m) { drawDirectly(c, m); };

@@ -150,6 +150,7 @@ void Underlay::paintTiles(const Scene& scene, const DrawContext& ctx, const Pixe
             inner.cr = cr;
             inner.only = &run;
             inner.redrawSerial = ctx.redrawSerial;
+            inner.intoBottom = true;
             paintBefore(*scene.root, Matrix::identity(), 0, inner);
             cairo_restore(cr);
             for (int c = column; c <= last; ++c) tiles_[static_cast<std::size_t>(row) * columns_ + c] = true;

@@ -11,7 +11,9 @@
 // in the last few redraws.
 //
 // The copy shows the same pixels as painting the layers again would: the bottom is painted the
-// same way, under whole-pixel clips, onto an opaque background.
+// same way, under whole-pixel clips, onto an opaque background. Still art painted into it keeps
+// no picture of its own on the device (ContentCache): the bottom holds those pixels, once.
+// (A frozen layer of a level, a picture of the whole screen, would otherwise be kept twice.)
 #include <cairo.h>
 
 #include <array>

@@ -17,11 +17,12 @@ protected:
     ContentCacheTest() : target(40, 40, false) {}
 
     // Whether the cache painted; `drawn` counts the drawings made for a picture.
-    bool paintAt(const Matrix& m, ContentKey key = {1, 1}, bool smoothing = false) {
+    bool paintAt(const Matrix& m, ContentKey key = {1, 1}, bool smoothing = false, bool intoBottom = false) {
         cairo_t* cr = cairo_create(target.surface());
         DrawContext ctx;
         ctx.cr = cr;
         ctx.smoothing = smoothing;
+        ctx.intoBottom = intoBottom;
         auto box = [](const Matrix& t, BoundsBuilder& out) { out.add(Rect{0, 0, 10, 10}, t); };
         auto draw = [this](const DrawContext& c, const Matrix&) {
             ++drawn;
@@ -51,6 +52,22 @@ TEST_F(ContentCacheTest, PictureIsMadeOnTheSecondSameDrawAndReusedAfter) {
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(target.getPixel32(10, 10), RED);
     EXPECT_EQ(target.getPixel32(16, 16), WHITE);
+}
+
+// Painted into the stage's still bottom, which keeps the pixels itself, the art is drawn
+// directly and its picture let go; back on the frame, it waits for two draws again.
+TEST_F(ContentCacheTest, IntoTheStillBottomItIsDrawnDirectlyAndKeepsNoPicture) {
+    paintAt(at(5, 5));
+    ASSERT_TRUE(paintAt(at(5, 5)));
+    ASSERT_TRUE(cache.holdsPicture());
+    const int made = drawn;
+    EXPECT_FALSE(paintAt(at(5, 5), {1, 1}, false, true)) << "the caller draws it";
+    EXPECT_FALSE(cache.holdsPicture());
+    EXPECT_FALSE(paintAt(at(5, 5), {1, 1}, false, true));
+    EXPECT_EQ(drawn, made) << "no picture made for the bottom";
+    EXPECT_FALSE(cache.holdsPicture());
+    EXPECT_FALSE(paintAt(at(5, 5)));
+    EXPECT_TRUE(paintAt(at(5, 5)));
 }
 
 TEST_F(ContentCacheTest, WholePixelMovesReuseThePictureAtTheNewPlace) {
