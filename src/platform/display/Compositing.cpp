@@ -166,6 +166,20 @@ inline __m128i over4(__m128i s, __m128i d) {
     const __m128i hi = half4(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     return _mm_packus_epi16(lo, hi);
 }
+
+// Four premultiplied pixels painted over the four at `to`: nothing where all are clear, a plain
+// store where all are opaque.
+inline void paintFour(std::uint32_t* to, __m128i s) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) return;
+    auto* at = reinterpret_cast<__m128i*>(to);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+        _mm_storeu_si128(at, s);
+    } else {
+        _mm_storeu_si128(at, over4(s, _mm_loadu_si128(at)));
+    }
+}
 #endif
 
 #if defined(__SSE2__)
@@ -429,21 +443,12 @@ bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toI
             int x = box.left + first;
             const int stop = box.left + end;
 #if defined(__SSE2__)
-            // Four pixels at a time, as paintPictureAt paints them.
+            // Four pixels at a time.
             if (a8 == 255) {
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
                 for (; x + 4 <= stop; x += 4, u += 4 * du, v += 4 * dv) {
-                    const __m128i s = _mm_set_epi32(static_cast<int>(sample(u + 3 * du, v + 3 * dv)),
-                                                    static_cast<int>(sample(u + 2 * du, v + 2 * dv)),
-                                                    static_cast<int>(sample(u + du, v + dv)), static_cast<int>(sample(u, v)));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
-                    auto* to = reinterpret_cast<__m128i*>(out + x);
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
-                        _mm_storeu_si128(to, s);
-                    } else {
-                        _mm_storeu_si128(to, over4(s, _mm_loadu_si128(to)));
-                    }
+                    paintFour(out + x, _mm_set_epi32(static_cast<int>(sample(u + 3 * du, v + 3 * dv)),
+                                                     static_cast<int>(sample(u + 2 * du, v + 2 * dv)),
+                                                     static_cast<int>(sample(u + du, v + dv)), static_cast<int>(sample(u, v))));
                 }
             }
 #endif
@@ -533,17 +538,8 @@ bool paintPictureAt(cairo_t* cr, cairo_surface_t* picture, int left, int top, do
             int x = box.left;
 #if defined(__SSE2__)
             if (a8 == 255) {
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
                 for (; x + 4 <= box.right; x += 4) {
-                    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + (x - left)));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
-                    auto* to = reinterpret_cast<__m128i*>(out + x);
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
-                        _mm_storeu_si128(to, s);
-                    } else {
-                        _mm_storeu_si128(to, over4(s, _mm_loadu_si128(to)));
-                    }
+                    paintFour(out + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + (x - left))));
                 }
             }
 #endif
