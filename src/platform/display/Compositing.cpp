@@ -347,30 +347,62 @@ bool readableImage(cairo_surface_t* image, Image& out) {
 
 std::uint32_t alphaByte(double alpha) { return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
+// Where the device pixels of a row sample the image, in 1/65536ths of an image pixel: for the
+// bilinear loop, half a pixel up and left of a pixel centre's place, touching the image where
+// its four pixels do (from -1); for the nearest loop, the centre's place itself, a hair up and
+// left (a centre on a pixel's edge takes the pixel above and left), on an image pixel (from 0).
+template <bool Bilinear>
+class RowSamples {
+public:
+    explicit RowSamples(const Matrix& toImage)
+        : toImage_(toImage), du_(fixed(toImage.a)), dv_(fixed(toImage.b)), alongU_(toImage.a), alongV_(toImage.b) {}
+
+    std::int64_t du() const { return du_; }
+    std::int64_t dv() const { return dv_; }
+
+    // The pixels [first, end) of row y of `box` (counted from box.left) whose samples fall on an
+    // image of width x height, and the sample (u, v) of the first; false when there are none.
+    bool run(const PixelBox& box, int y, int width, int height, int& first, int& end, std::int64_t& u,
+             std::int64_t& v) const {
+        const double cx = box.left + 0.5, cy = y + 0.5;
+        const double u0 = toImage_.a * cx + toImage_.c * cy + toImage_.tx + SHIFT;
+        const double v0 = toImage_.b * cx + toImage_.d * cy + toImage_.ty + SHIFT;
+        const int n = box.right - box.left;
+        first = 0;
+        end = n;
+        stepsWithin(u0, alongU_, LO, width, n, first, end);
+        stepsWithin(v0, alongV_, LO, height, n, first, end);
+        if (first >= end) return false;
+        u = fixed(u0 + toImage_.a * first) + BIAS;
+        v = fixed(v0 + toImage_.b * first) + BIAS;
+        trimToImage(u, v, du_, dv_, LO, width, height, first, end);
+        return first < end;
+    }
+
+private:
+    static constexpr double SHIFT = Bilinear ? -0.5 : 0;
+    static constexpr int LO = Bilinear ? -1 : 0;
+    static constexpr std::int64_t BIAS = Bilinear ? 0 : -1;
+
+    Matrix toImage_;
+    std::int64_t du_, dv_;
+    Step alongU_, alongV_;
+};
+
 // Paints the rows of `within` under the target's clip from `src`, shown through the inverse of
 // `toImage`, at opacity a8 / 255.
 template <class Pixels>
 bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within, std::uint32_t a8) {
-    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
-    const Step alongU(toImage.a), alongV(toImage.b);
+    const RowSamples<true> samples(toImage);
+    const std::int64_t du = samples.du(), dv = samples.dv();
     for (const PixelBox& clip : target.clip) {
         const PixelBox box = clip.intersected(within);
         if (box.empty()) continue;
         for (int y = box.top; y < box.bottom; ++y) {
-            // The sample of a device pixel's centre, half a pixel up and left of the image
-            // pixel whose centre weighs most; only the pixels whose sample touches the image.
-            const double cx = box.left + 0.5, cy = y + 0.5;
-            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx - 0.5;
-            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty - 0.5;
-            const int n = box.right - box.left;
-            int first = 0, end = n;
-            stepsWithin(u0, alongU, -1, src.width, n, first, end);
-            stepsWithin(v0, alongV, -1, src.height, n, first, end);
-            if (first >= end) continue;
-            std::int64_t u = fixed(u0 + toImage.a * first), v = fixed(v0 + toImage.b * first);
-            // Every sample from here on touches the image: its four pixels lie in the copy.
-            trimToImage(u, v, du, dv, -1, src.width, src.height, first, end);
-            if (first >= end) continue;
+            // Only the pixels whose sample touches the image: its four pixels lie in the copy.
+            int first, end;
+            std::int64_t u, v;
+            if (!samples.run(box, y, src.width, src.height, first, end, u, v)) continue;
             std::uint32_t* out = target.row(y);
             int x = box.left + first;
             const int stop = box.left + end;
@@ -417,24 +449,16 @@ bool paintRows(const Target& target, const Pixels& src, const Matrix& toImage, c
 template <class Pixels>
 bool paintRowsNearest(const Target& target, const Pixels& src, const Matrix& toImage, const PixelBox& within,
                       std::uint32_t a8) {
-    const std::int64_t du = fixed(toImage.a), dv = fixed(toImage.b);
-    const Step alongU(toImage.a), alongV(toImage.b);
+    const RowSamples<false> samples(toImage);
+    const std::int64_t du = samples.du(), dv = samples.dv();
     for (const PixelBox& clip : target.clip) {
         const PixelBox box = clip.intersected(within);
         if (box.empty()) continue;
         for (int y = box.top; y < box.bottom; ++y) {
-            const double cx = box.left + 0.5, cy = y + 0.5;
-            const double u0 = toImage.a * cx + toImage.c * cy + toImage.tx;
-            const double v0 = toImage.b * cx + toImage.d * cy + toImage.ty;
-            const int n = box.right - box.left;
-            int first = 0, end = n;
-            stepsWithin(u0, alongU, 0, src.width, n, first, end);
-            stepsWithin(v0, alongV, 0, src.height, n, first, end);
-            if (first >= end) continue;
-            std::int64_t u = fixed(u0 + toImage.a * first) - 1, v = fixed(v0 + toImage.b * first) - 1;
-            // Every sample from here on falls on an image pixel.
-            trimToImage(u, v, du, dv, 0, src.width, src.height, first, end);
-            if (first >= end) continue;
+            // Only the pixels whose sample falls on an image pixel.
+            int first, end;
+            std::int64_t u, v;
+            if (!samples.run(box, y, src.width, src.height, first, end, u, v)) continue;
             std::uint32_t* out = target.row(y);
             auto sample = [&](std::int64_t pu, std::int64_t pv) -> std::uint32_t {
                 const int i = static_cast<int>(pu >> 16), j = static_cast<int>(pv >> 16);
