@@ -41,37 +41,31 @@ bool Underlay::plainlyPainted(const DisplayObject& o, const Matrix& toDevice) {
     return o.visible() && o.alpha() >= 1 && o.colorTransform().isIdentity() && toDevice.isInvertible();
 }
 
-bool Underlay::stillLeads(const Scene& scene, const PaintPlace& place) {
-    if (place.steps.empty() || !scene.root) return false;
-    const DisplayObject* container = scene.root;
-    Matrix toDevice = Matrix::identity();
-    for (std::size_t k = 0; k < place.steps.size(); ++k) {
-        const PaintPlace::Step& step = place.steps[k];
-        if (step.container != container || !container->asContainer_) return false;
-        toDevice = container->matrix().concat(toDevice);
-        if (!plainlyPainted(*container, toDevice)) return false;
-        const auto& children = step.container->children();
-        if (step.index > children.size()) return false;
-        const DisplayObject* child = step.index < children.size() ? children[step.index].get() : nullptr;
-        if (child != step.child) return false;
-        if (k + 1 < place.steps.size() && !child) return false;
-        container = child;
-    }
-    return true;
-}
-
-PaintPlace Underlay::plainPart(const Scene& scene, const PaintPlace& place) {
-    PaintPlace part;
+std::size_t Underlay::plainSteps(const Scene& scene, const PaintPlace& place) {
+    std::size_t count = 0;
     const DisplayObject* container = scene.root;
     Matrix toDevice = Matrix::identity();
     for (const PaintPlace::Step& step : place.steps) {
         if (!container || step.container != container || !container->asContainer_) break;
         toDevice = container->matrix().concat(toDevice);
         if (!plainlyPainted(*container, toDevice)) break;
-        part.steps.push_back(step);
+        ++count;
         container = step.child;
     }
-    return part;
+    return count;
+}
+
+bool Underlay::stillLeads(const Scene& scene, const PaintPlace& place) {
+    if (place.steps.empty() || plainSteps(scene, place) != place.steps.size()) return false;
+    for (std::size_t k = 0; k < place.steps.size(); ++k) {
+        const PaintPlace::Step& step = place.steps[k];
+        const auto& children = step.container->children();
+        if (step.index > children.size()) return false;
+        const DisplayObject* child = step.index < children.size() ? children[step.index].get() : nullptr;
+        if (child != step.child) return false;
+        if (k + 1 < place.steps.size() && !child) return false;
+    }
+    return true;
 }
 
 void Underlay::noteRedraw(const Scene& scene, const std::optional<PaintPlace>& firstChange) {
@@ -90,7 +84,8 @@ void Underlay::noteRedraw(const Scene& scene, const std::optional<PaintPlace>& f
         if (seen && (!earliest || PaintPlace::reaches(*seen, *earliest))) earliest = &*seen;
     }
     if (!earliest) return;
-    PaintPlace end = plainPart(scene, *earliest);
+    PaintPlace end;
+    end.steps.assign(earliest->steps.begin(), earliest->steps.begin() + static_cast<std::ptrdiff_t>(plainSteps(scene, *earliest)));
     if (!stillLeads(scene, end)) return;
     const std::size_t rows = (static_cast<std::size_t>(scene.height) + TILE - 1) / TILE;
     columns_ = (scene.width + TILE - 1) / TILE;

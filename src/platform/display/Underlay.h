@@ -71,8 +71,9 @@ private:
     // painted plainly (shown, opaque, without a colour transform), so that the bottom can be
     // painted apart from the rest.
     static bool stillLeads(const Scene& scene, const PaintPlace& place);
-    // The place cut back to the first container on the way that is not painted plainly.
-    static PaintPlace plainPart(const Scene& scene, const PaintPlace& place);
+    // How many of the place's first steps lead through containers of the tree painted plainly
+    // (the place cut back to the first that is not).
+    static std::size_t plainSteps(const Scene& scene, const PaintPlace& place);
     static bool plainlyPainted(const DisplayObject& o, const Matrix& toDevice);
     void drop();
     // Paints what lies before end_ (from its step k, whose container is `o`), or after it.
