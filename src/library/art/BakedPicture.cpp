@@ -273,7 +273,7 @@ void BakedPicture::paintMoving(const DrawContext& ctx, const Matrix& transform) 
                              static_cast<double>(needed.width()), static_cast<double>(needed.height())},
                         Matrix::identity());
             };
-            auto draw = [this](const DrawContext& c, const Matrix&) { paintMovingImage(c.cr, 1, false); };
+            auto draw = [&paint](const DrawContext& c, const Matrix&) { paint(c.cr); };
             if (onDevice_.paint(ctx, transform, key, box, draw)) return;
         } else if (auto painting = movingPainting(rasterName(stepX, stepY, transform), ctx.redrawSerial, transform,
                                                   needed, paint)) {

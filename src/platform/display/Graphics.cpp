@@ -439,9 +439,11 @@ bool hasCustom(const std::vector<Item>& items) {
 
 // Plain colour fills of horizontal and vertical edges, without lines: cairo fills these as
 // boxes, faster than it would paint a picture of them.
-bool solidBoxes(const std::vector<Item>& items) {
+// Whether the content is only upright boxes, without lines, each filled as `fillOk` allows.
+template <class FillOk>
+bool boxesFilled(const std::vector<Item>& items, FillOk fillOk) {
     for (const Item& item : items) {
-        if (item.custom || item.fill.kind == Fill::Kind::Bitmap) return false;
+        if (item.custom || !fillOk(item.fill)) return false;
         for (const Stroke& s : item.strokes) {
             if (!s.path.empty()) return false;
         }
@@ -450,22 +452,19 @@ bool solidBoxes(const std::vector<Item>& items) {
     return true;
 }
 
+bool solidBoxes(const std::vector<Item>& items) {
+    return boxesFilled(items, [](const Fill& fill) { return fill.kind != Fill::Kind::Bitmap; });
+}
+
 // Boxes filled with bitmaps at their own size, nothing else: drawn unscaled on whole pixels,
 // each is a plain copy of its bitmap's pixels, which a picture of it would only repeat.
 bool bitmapBoxes(const std::vector<Item>& items) {
-    for (const Item& item : items) {
-        if (item.custom || item.fill.kind != Fill::Kind::Bitmap || !item.fill.pattern) return false;
-        for (const Stroke& s : item.strokes) {
-            if (!s.path.empty()) return false;
-        }
-        if (!axisAligned(item.fillPath)) return false;
+    return boxesFilled(items, [](const Fill& fill) {
+        if (fill.kind != Fill::Kind::Bitmap || !fill.pattern) return false;
         cairo_matrix_t m;
-        cairo_pattern_get_matrix(item.fill.pattern, &m);
-        const bool ownSize = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
-                             m.y0 == std::floor(m.y0);
-        if (!ownSize) return false;
-    }
-    return true;
+        cairo_pattern_get_matrix(fill.pattern, &m);
+        return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+    });
 }
 
 std::uint64_t bitmapVersions(const std::vector<Item>& items) {
