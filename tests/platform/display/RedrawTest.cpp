@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/support/OutlinedBox.h"
 #include "platform/display/support/RedrawCheck.h"
 
 namespace {
@@ -26,13 +27,7 @@ constexpr int H = 120;
 constexpr long ALL = static_cast<long>(W) * H;
 
 std::shared_ptr<Shape> box(std::uint32_t rgb, double x, double y, double w, double h) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().lineStyle(1.5, 0x202020);
-    s->graphics().beginFill(rgb, 0.8);
-    s->graphics().drawRect(0, 0, w, h);
-    s->setX(x);
-    s->setY(y);
-    return s;
+    return redraw_check::outlinedBox(rgb, x, y, w, h, 0.8);
 }
 
 // A small scene with one object of each kind, some overlapping; several objects show the

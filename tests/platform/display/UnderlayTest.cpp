@@ -13,6 +13,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/support/OutlinedBox.h"
 #include "platform/display/support/RedrawCheck.h"
 
 namespace {
@@ -23,13 +24,7 @@ constexpr int W = 160;
 constexpr int H = 120;
 
 std::shared_ptr<Shape> box(std::uint32_t rgb, double x, double y, double w, double h, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().lineStyle(1.5, 0x202020);
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawRect(0, 0, w, h);
-    s->setX(x);
-    s->setY(y);
-    return s;
+    return redraw_check::outlinedBox(rgb, x, y, w, h, alpha);
 }
 
 // A level in small: a backdrop picture, walls in a layer of their own, then a layer of items in
